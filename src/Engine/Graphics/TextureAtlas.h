@@ -1,0 +1,46 @@
+// The texture page that sprites and glyphs share, so that a frame needs only a few draw calls.
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+struct Bitmap;
+
+// Where a bitmap lies on the GPU.
+struct AtlasRegion {
+    unsigned texture = 0;
+    Vec2 uvBottomLeft{0};
+    Vec2 uvTopRight{0};
+    std::uint32_t generation = 0;
+};
+
+// A cache, filled as things are first drawn. When it overflows it is emptied between two frames, so whoever keeps a
+// region asks Holds before drawing with it, and adds the bitmap again if it is gone.
+class TextureAtlas {
+public:
+    TextureAtlas();
+    ~TextureAtlas();
+
+    // The bitmap's edge is repeated around it: leave a clear pixel there for an edge that should fade out.
+    AtlasRegion Add(const Bitmap& bitmap);
+    bool Holds(const AtlasRegion& region) const { return region.generation == _generation; }
+
+    // Plain white, for untextured quads.
+    const AtlasRegion& White();
+
+    void BeginFrame();
+
+private:
+    struct Page;
+
+    std::vector<std::unique_ptr<Page>> _pages;
+    std::uint32_t _generation = 0;
+    AtlasRegion _white;
+};
+
+} // namespace Engine
