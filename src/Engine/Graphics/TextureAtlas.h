@@ -39,7 +39,11 @@ private:
     struct Page;
 
     std::vector<std::unique_ptr<Page>> _pages;
-    std::uint32_t _generation = 0;
+    int _pageWidth = 2048;
+    int _pageHeight = 2048;
+    int _maxPageSize;
+    std::uint32_t _generation;
+    int _framesSinceEmptied = 0;
     AtlasRegion _white;
 };
 

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+namespace Gl {
+class Framebuffer;
+}
+
 struct VirtualPlatformOptions {
     int width = 1280;
     int height = 720;
@@ -46,8 +50,6 @@ public:
     std::string SystemLanguage() const override { return _options.language; }
 
 private:
-    struct Surface;
-
     float AwaitFrame() override { return _options.step; }
     void OpenInBrowser(const std::string& url) override { _openedLinks.push_back(url); }
 
@@ -56,7 +58,7 @@ private:
     Resolution _requestedResolution;
     DisplayMode _requestedMode = DisplayMode::Windowed;
     const Sprite* _cursor = nullptr;
-    std::unique_ptr<Surface> _surface;
+    std::unique_ptr<Gl::Framebuffer> _surface;
 };
 
 } // namespace Engine
