@@ -1,0 +1,14 @@
+// The game's scenes, and the content that describes each.
+#pragma once
+
+#include "Engine/Scene/World.h"
+
+namespace Quillmoor {
+
+// What lasts through every scene: the application's services and the audio manager.
+inline constexpr const char* APPLICATION_CONTENT = "scenes/application";
+inline constexpr const char* FIRST_SCENE = "Bootstrap";
+
+Engine::SceneTable AllScenes();
+
+} // namespace Quillmoor

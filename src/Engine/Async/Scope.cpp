@@ -1,0 +1,42 @@
+// A lifetime that tasks, tweens and handlers belong to.
+#include "Engine/Async/Scope.h"
+
+#include "Engine/Async/Task.h"
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<Scope>& CurrentScope()
+{
+    // Outside any world, work belongs to the process.
+    static std::shared_ptr<Scope> current = std::make_shared<Scope>();
+    return current;
+}
+
+} // namespace
+
+const std::shared_ptr<Scope>& Scope::Current()
+{
+    return CurrentScope();
+}
+
+void Scope::ReleaseTasks()
+{
+    while (!_tasks.empty()) {
+        const std::shared_ptr<TaskState> task = _tasks.back();
+        task->Finish();
+    }
+}
+
+InScope::InScope(const std::shared_ptr<Scope>& scope)
+    : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->_scene ? scope->_scene : scope)))
+{
+}
+
+InScope::~InScope()
+{
+    CurrentScope() = std::move(_outer);
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+// What becomes of an error that has no caller to go to.
+#include "Engine/Core/Errors.h"
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+std::exception_ptr fatalError;
+}
+
+void ReportError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FatalError&) {
+        if (!fatalError) {
+            fatalError = error;
+        }
+    } catch (const std::exception& exception) {
+        Log::Error("{}", *exception.what() ? exception.what() : "An error without a message");
+    }
+}
+
+void RethrowFatalError()
+{
+    if (fatalError) {
+        std::rethrow_exception(std::exchange(fatalError, nullptr));
+    }
+}
+
+} // namespace Engine

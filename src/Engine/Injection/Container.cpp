@@ -1,0 +1,60 @@
+// A typed dependency container.
+#include "Engine/Injection/Container.h"
+
+#include "Engine/Core/TypeName.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+Container::Container(Container* parent, std::shared_ptr<Scope> scope)
+    : _parent(parent)
+    , _scope(std::move(scope))
+{
+    BindInstance<Container>(*this);
+}
+
+Container::~Container()
+{
+    while (!_owned.empty()) {
+        _owned.pop_back();
+    }
+}
+
+void Container::Start()
+{
+    const InScope inScope(_scope);
+    for (const std::function<void()>& start : std::exchange(_startUp, {})) {
+        start();
+    }
+}
+
+void Container::Bind(std::type_index contract, std::function<void*()> make)
+{
+    if (!_bindings.emplace(contract, Binding{std::move(make)}).second) {
+        throw std::logic_error(TypeName(contract) + " is bound twice");
+    }
+}
+
+void* Container::Resolve(std::type_index contract)
+{
+    const auto found = _bindings.find(contract);
+    if (found == _bindings.end()) {
+        if (!_parent) {
+            throw std::logic_error(TypeName(contract) + " is not bound");
+        }
+        return _parent->Resolve(contract);
+    }
+
+    Binding& binding = found->second;
+    if (!binding.instance) {
+        if (std::exchange(binding.isBeingMade, true)) {
+            throw std::logic_error(TypeName(contract) + " depends on itself, or has already failed to build");
+        }
+        const InScope inScope(_scope);
+        binding.instance = binding.make();
+    }
+    return binding.instance;
+}
+
+} // namespace Engine

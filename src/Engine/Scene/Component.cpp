@@ -1,0 +1,87 @@
+// The life of a component and its place in the frame loop.
+#include "Engine/Scene/Component.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Scene/World.h"
+
+namespace Engine {
+
+void Component::SetEnabled(bool isEnabled)
+{
+    _isEnabled = isEnabled;
+    RefreshEnabled();
+}
+
+void Component::Call(void (Component::*hook)())
+{
+    const InScope inScope(Lifetime());
+    Guarded([&] { (this->*hook)(); });
+}
+
+void Component::Wake()
+{
+    if (!_isAwake && _object->IsActive()) {
+        _isAwake = true;
+        Call(&Component::Awake);
+    }
+}
+
+void Component::RefreshEnabled()
+{
+    const bool shouldRun = _isAwake && IsActiveAndEnabled();
+    if (std::exchange(_isRunning, shouldRun) == shouldRun) {
+        return;
+    }
+    if (shouldRun) {
+        World::Current().Components().Add(*this);
+    }
+    Call(shouldRun ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::End()
+{
+    if (_isAwake && !std::exchange(_hasEnded, true)) {
+        Call(&Component::OnDestroy);
+    }
+    _subscriptions.Clear();
+}
+
+void ComponentLoop::Add(Component& component)
+{
+    for (int phase = 0; phase < Component::PHASE_COUNT; ++phase) {
+        if (component._wantsPhase[phase] && !std::exchange(component._isListed[phase], true)) {
+            _lists[phase].push_back(&component);
+        }
+    }
+}
+
+void ComponentLoop::Run(Component::Phase phase, void (Component::*hook)())
+{
+    // By index: hooks enable further components.
+    for (std::size_t i = 0; i < _lists[phase].size(); ++i) {
+        Component& component = *_lists[phase][i];
+        const bool isStartDue = component._wantsPhase[Component::START];
+        if (component._isRunning && isStartDue == (phase == Component::START) && component.Lifetime()->IsOpen()) {
+            component._wantsPhase[Component::START] = false;
+            component.Call(hook);
+        }
+    }
+    Prune(phase);
+}
+
+void ComponentLoop::Prune()
+{
+    for (int phase = 0; phase < Component::PHASE_COUNT; ++phase) {
+        Prune(static_cast<Component::Phase>(phase));
+    }
+}
+
+void ComponentLoop::Prune(Component::Phase phase)
+{
+    std::erase_if(_lists[phase], [phase](Component* component) {
+        component->_isListed[phase] = component->_isRunning && component->_wantsPhase[phase];
+        return !component->_isListed[phase];
+    });
+}
+
+} // namespace Engine

@@ -1,0 +1,103 @@
+// Behaviour attached to a scene object.
+//
+// A component is created, its fields are read, its `Inject` method (if it has one) is called with services, and
+// then, as soon as its object is active: Awake, OnEnable, Start before its first frame, the three per-frame hooks,
+// OnDisable and OnDestroy.
+#pragma once
+
+#include "Engine/Events/Subscription.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <array>
+#include <memory>
+
+namespace Engine {
+
+class Container;
+class Fields;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Names the fields that content may set.
+    virtual void DeclareFields(Fields&) {}
+
+    SceneObject& Object() const { return *_object; }
+    const std::shared_ptr<Scope>& Lifetime() const { return _object->Lifetime(); }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const { return _isEnabled && _object->IsActive(); }
+
+protected:
+    // Subscribes for as long as the object lives.
+    template <class Source, class Handler>
+    void Listen(const Source& source, Handler handler)
+    {
+        _subscriptions.Add(source.Subscribe(std::move(handler), Lifetime()));
+    }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    // Only after Awake.
+    virtual void OnDestroy() {}
+
+private:
+    friend class ComponentLoop;
+    friend class SceneObject;
+
+    enum Phase { START, UPDATE, ANIMATE, LATE_UPDATE, PHASE_COUNT };
+
+    // A hook that is not overridden takes itself off the frame loop.
+    virtual void Update() { _wantsPhase[UPDATE] = false; }
+    // After the tweens, before waiting tasks resume.
+    virtual void Animate() { _wantsPhase[ANIMATE] = false; }
+    virtual void LateUpdate() { _wantsPhase[LATE_UPDATE] = false; }
+
+    void Call(void (Component::*hook)());
+    void Wake();
+    void RefreshEnabled();
+    void End();
+
+    SceneObject* _object = nullptr;
+    CompositeDisposable _subscriptions;
+    std::array<bool, PHASE_COUNT> _wantsPhase{true, true, true, true};
+    std::array<bool, PHASE_COUNT> _isListed{};
+    bool _isEnabled = true;
+    bool _isAwake = false;
+    bool _isRunning = false;
+    bool _hasEnded = false;
+};
+
+// A component that fills its scene's container, before anything is injected.
+class Installer : public Component {
+public:
+    virtual void InstallBindings(Container& container) = 0;
+};
+
+// Calls the per-frame hooks of the running components, in the order they were enabled.
+class ComponentLoop {
+public:
+    void Add(Component& component);
+    void Start() { Run(Component::START, &Component::Start); }
+    void Update() { Run(Component::UPDATE, &Component::Update); }
+    void Animate() { Run(Component::ANIMATE, &Component::Animate); }
+    void LateUpdate() { Run(Component::LATE_UPDATE, &Component::LateUpdate); }
+    // Forgets the components that no longer run; due before their memory goes.
+    void Prune();
+
+private:
+    void Run(Component::Phase phase, void (Component::*hook)());
+    void Prune(Component::Phase phase);
+
+    std::array<std::vector<Component*>, Component::PHASE_COUNT> _lists;
+};
+
+} // namespace Engine

@@ -1,0 +1,179 @@
+// How tweens and sequences advance.
+#include "Engine/Tween/TweenState.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/World.h"
+
+namespace Engine {
+
+std::shared_ptr<TweenState> TweenState::Start(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply)
+{
+    auto state = std::make_shared<TweenState>(std::move(scope), settings, std::move(apply));
+    World::Current().Tweens().Add(state);
+    return state;
+}
+
+TweenState::TweenState(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply)
+    : _scope(std::move(scope))
+    , _settings(settings)
+    , _apply(std::move(apply))
+    , _startTime(Clock())
+{
+}
+
+double TweenState::Clock() const
+{
+    return _settings.useUnscaledTime ? Time::RealNow() : Time::Now();
+}
+
+void TweenState::Stop()
+{
+    if (_status == Status::Running) {
+        _status = Status::Stopped;
+        for (const Child& child : _children) {
+            child.state->Stop();
+        }
+    }
+}
+
+void TweenState::Complete()
+{
+    if (_settings.cycles == ENDLESS) {
+        _settings.cycles = _cycle + 1;
+    }
+    Seek(CycleLength() * _settings.cycles);
+}
+
+void TweenState::CompleteIfEmpty()
+{
+    if (!_apply && _children.empty() && CycleLength() == 0) {
+        Complete();
+    }
+}
+
+Task<> TweenState::Ended()
+{
+    if (!IsAlive()) {
+        return CompletedTask();
+    }
+    if (!_ended) {
+        _ended.emplace();
+    }
+    return _ended->GetTask();
+}
+
+void TweenState::AddChild(float start, const std::shared_ptr<TweenState>& child)
+{
+    if (child->_settings.cycles == ENDLESS || child->_isChild) {
+        throw std::logic_error("A sequence takes no endless tween and none that is in a sequence already");
+    }
+    child->_isChild = true;
+    _children.push_back({start, child});
+    _settings.duration =
+        std::max(_settings.duration, start + static_cast<float>(child->CycleLength() * child->_settings.cycles));
+}
+
+void TweenState::Seek(double time)
+{
+    if (!_scope->IsOpen()) {
+        Stop();
+    }
+    while (IsAlive()) {
+        const double timeInCycle = time - _cycle * CycleLength();
+        if (timeInCycle + Time::TOLERANCE < CycleLength()) {
+            if (timeInCycle >= _settings.startDelay) {
+                Show(timeInCycle - _settings.startDelay);
+            }
+            return;
+        }
+
+        Show(_settings.duration);
+        if (!IsAlive()) {
+            return;
+        }
+        if (++_cycle == _settings.cycles || CycleLength() == 0) {
+            _status = Status::Completed;
+            for (const std::function<void()>& callback : _onComplete) {
+                Call(callback);
+            }
+            return;
+        }
+        for (const Child& child : _children) {
+            child.state->Rewind();
+        }
+    }
+}
+
+void TweenState::Show(double timeInCycle)
+{
+    if (_apply) {
+        const float progress = _settings.duration > 0 ? static_cast<float>(timeInCycle / _settings.duration) : 1;
+        const float eased = Evaluate(_settings.ease, progress);
+        const bool isReturning = _settings.cycleMode == CycleMode::Yoyo && _cycle % 2 == 1;
+        Call([this, value = isReturning ? 1 - eased : eased] { _apply(value); });
+    }
+    for (std::size_t i = 0; i < _children.size() && IsAlive(); ++i) {
+        if (timeInCycle + Time::TOLERANCE >= _children[i].start) {
+            _children[i].state->Seek(std::max(timeInCycle - _children[i].start, 0.0));
+        }
+    }
+    if (_onUpdate && IsAlive()) {
+        Call(_onUpdate);
+    }
+}
+
+void TweenState::Rewind()
+{
+    if (_status != Status::Stopped) {
+        _status = Status::Running;
+        _cycle = 0;
+        for (const Child& child : _children) {
+            child.state->Rewind();
+        }
+    }
+}
+
+void TweenState::Call(const std::function<void()>& callback)
+{
+    const InScope inScope(_scope);
+    try {
+        callback();
+    } catch (...) {
+        Stop(); // It would fail again in every frame.
+        ReportError(std::current_exception());
+    }
+}
+
+void TweenList::SeekFrom(std::size_t first)
+{
+    // By index: callbacks start further tweens.
+    for (std::size_t i = first; i < _tweens.size(); ++i) {
+        if (TweenState& tween = *_tweens[i]; !tween._isChild) {
+            tween.Seek(tween.Clock() - tween._startTime);
+        }
+    }
+    _shownCount = _tweens.size();
+}
+
+void TweenList::Update()
+{
+    SeekFrom(0);
+
+    std::vector<TaskSource> ended;
+    std::erase_if(_tweens, [&ended](const std::shared_ptr<TweenState>& tween) {
+        if (tween->IsAlive()) {
+            return false;
+        }
+        if (tween->_ended) {
+            ended.push_back(*tween->_ended);
+        }
+        return true;
+    });
+    _shownCount = _tweens.size();
+    for (const TaskSource& source : ended) {
+        source.Complete();
+    }
+}
+
+} // namespace Engine

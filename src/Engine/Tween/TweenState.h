@@ -1,0 +1,85 @@
+// The running state of a tween or sequence, and the world's list of them.
+#pragma once
+
+#include "Engine/Tween/Tween.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+class TweenState {
+public:
+    // Receives the eased progress: 0 at the start value, 1 at the end value. Empty for a sequence or a pause.
+    using Apply = std::function<void(float)>;
+
+    // Starts at once, on the world's list.
+    static std::shared_ptr<TweenState> Start(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply);
+
+    TweenState(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply);
+
+    bool IsAlive() const { return _status == Status::Running && _scope->IsOpen(); }
+    bool WasCompleted() const { return _status == Status::Completed; }
+    void Stop();
+    void Complete();
+    // Completes a sequence to which nothing was added.
+    void CompleteIfEmpty();
+    Task<> Ended();
+
+    void AddCompleteCallback(std::function<void()> callback) { _onComplete.push_back(std::move(callback)); }
+    void SetUpdateCallback(std::function<void()> callback) { _onUpdate = std::move(callback); }
+
+    float Duration() const { return _settings.duration; }
+    float LastChildStart() const { return _children.empty() ? 0 : _children.back().start; }
+    void AddChild(float start, const std::shared_ptr<TweenState>& child);
+    const std::shared_ptr<Scope>& Lifetime() const { return _scope; }
+
+private:
+    friend class TweenList;
+
+    enum class Status { Running, Completed, Stopped };
+
+    struct Child {
+        float start;
+        std::shared_ptr<TweenState> state;
+    };
+
+    double Clock() const;
+    double CycleLength() const { return double{_settings.startDelay} + _settings.duration + _settings.endDelay; }
+    // Only ever forward, until Rewind.
+    void Seek(double time);
+    void Show(double timeInCycle);
+    void Rewind();
+    void Call(const std::function<void()>& callback);
+
+    std::shared_ptr<Scope> _scope;
+    TweenSettings _settings;
+    Apply _apply;
+    std::function<void()> _onUpdate;
+    std::vector<std::function<void()>> _onComplete;
+    std::vector<Child> _children;
+    std::optional<TaskSource> _ended;
+    double _startTime;
+    int _cycle = 0;
+    Status _status = Status::Running;
+    bool _isChild = false;
+};
+
+class TweenList {
+public:
+    void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
+    // Moves every tween to the present, then resumes those who awaited the ones that are over.
+    void Update();
+    // Shows the start of the tweens made since Update.
+    void ShowNew() { SeekFrom(_shownCount); }
+    // The tweens that are running or have yet to resume their waiters.
+    std::size_t Count() const { return _tweens.size(); }
+
+private:
+    void SeekFrom(std::size_t first);
+
+    std::vector<std::shared_ptr<TweenState>> _tweens;
+    std::size_t _shownCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,219 @@
+// Scenes and objects that end in the middle of waits, tweens and handlers.
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Tween/TweenState.h"
+#include "Engine/Tween/Tweens.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string journal;
+
+// Keeps something of every kind running, and notes each hook.
+class Busy final : public Component {
+public:
+    static inline int ticks = 0;
+
+    Task<> Loop(std::shared_ptr<int> heldByFrame)
+    {
+        while (heldByFrame) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+
+    Task<int> Answer()
+    {
+        co_await Delay(1);
+        co_return 42;
+    }
+
+    Task<> DestroySelfThenWait()
+    {
+        Object().Destroy();
+        journal += " ran-on";
+        co_await CompletedTask();
+        journal += " resumed";
+    }
+
+private:
+    void Awake() override { journal += " awake"; }
+    void OnEnable() override { journal += " enable"; }
+    void OnDisable() override { journal += " disable"; }
+    void OnDestroy() override { journal += " destroy"; }
+    void Update() override { ++ticks; }
+
+    void Start() override
+    {
+        journal += " start";
+        Listen(EveryUpdate(), [] { ++ticks; });
+        Tweens::Progress(*this, {.duration = 1, .cycles = ENDLESS}, [](float) { ++ticks; });
+    }
+};
+
+Task<> NoteEnd(Task<> task)
+{
+    co_await task;
+    journal += " ended";
+}
+
+Task<> FailLater()
+{
+    co_await NextFrame();
+    throw std::runtime_error("out of acorns");
+}
+
+class LifetimeTest : public WorldTest {
+protected:
+    LifetimeTest()
+    {
+        journal.clear();
+        types.AddComponents<Busy>();
+        content.Define("first", "children: [{name: Busy, components: [Busy]}]");
+        content.Define("second", "children: []");
+    }
+
+    Busy& LoadBusyScene()
+    {
+        world.LoadScene("First").Forget();
+        Step(2);
+        return *world.FindComponent<Busy>();
+    }
+
+    void ExpectNothingRuns()
+    {
+        const int ticks = Busy::ticks;
+        Step(3);
+        EXPECT_EQ(Busy::ticks, ticks);
+        EXPECT_EQ(world.Tweens().Count(), 0u);
+    }
+};
+
+TEST_F(LifetimeTest, HooksFollowActivity)
+{
+    SceneObject& parent = Make("{active: false, children: [{components: [Busy]}]}");
+    Step();
+    EXPECT_EQ(journal, "");
+
+    parent.SetActive(true);
+    Step();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    Step();
+    parent.Destroy();
+    parent.Destroy();
+    EXPECT_EQ(journal, " awake enable start disable enable disable destroy");
+}
+
+TEST_F(LifetimeTest, ADestroyedObjectStopsEverythingAndResumesItsWaiters)
+{
+    const Ref<Busy> busy = LoadBusyScene();
+    const auto held = std::make_shared<int>();
+    NoteEnd(busy->Loop(held)).Forget();
+    NoteEnd(Tweens::Position(*busy, UP, {10})).Forget();
+    const Task<int> answer = busy->Answer();
+    journal.clear();
+
+    busy->Object().Destroy();
+    EXPECT_FALSE(busy);
+    EXPECT_RAISES(busy->Object(), "destroyed");
+    ExpectNothingRuns();
+    EXPECT_EQ(journal, " disable destroy ended ended");
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_RAISES(answer.Result(), "has not given a result");
+}
+
+TEST_F(LifetimeTest, ATaskThatDestroysItsObjectRunsOnlyToItsNextWait)
+{
+    Busy& busy = LoadBusyScene();
+    journal.clear();
+    busy.DestroySelfThenWait().Forget();
+    Step();
+    EXPECT_EQ(journal, " disable destroy ran-on");
+}
+
+TEST_F(LifetimeTest, AskingForASceneStopsTheCurrentOneAtOnce)
+{
+    const Ref<Busy> busy = LoadBusyScene();
+    const auto held = std::make_shared<int>();
+    Subject<> event;
+    Subscription subscription;
+    {
+        const InScope inScene(busy->Lifetime());
+        busy->Loop(held).Forget();
+        NoteEnd(Delay(STEP)).Forget();
+        subscription = event.Subscribe([] { journal += " handled"; });
+    }
+    journal.clear();
+    Time::SetScale(0);
+
+    const Task<> loaded = world.LoadScene("Second");
+    event.Fire();
+    EXPECT_TRUE(busy) << "Whoever asked may still use the objects";
+    ExpectNothingRuns();
+    EXPECT_EQ(journal, " disable destroy");
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_TRUE(loaded.IsDone());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LifetimeTest, ASurvivorKeepsItsTasksThroughASceneChange)
+{
+    const Ref<Busy> busy = LoadBusyScene();
+    const Task<int> answer = busy->Answer();
+    busy->Object().SurviveSceneLoads();
+    world.LoadScene("Second").Forget();
+    Pass(1);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(answer.Result(), 42);
+}
+
+TEST_F(LifetimeTest, OnlyAnErrorThatNobodyAwaitsIsLogged)
+{
+    const Log::Capture log;
+    const Task<> awaited = WhenAll({Delay(STEP), FailLater()});
+    Step(2);
+    EXPECT_RAISES(awaited.Result(), "out of acorns");
+    EXPECT_EQ(log.Errors(), 0);
+
+    FailLater().Forget();
+    Step();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"out of acorns"});
+}
+
+TEST_F(LifetimeTest, GameTimeStandsStillWhilePaused)
+{
+    Time::SetScale(0);
+    const Task<> game = Delay(0.4f);
+    const Task<> real = RealDelay(0.4f);
+    Pass(0.39f);
+    EXPECT_FALSE(real.IsDone());
+    Step();
+    EXPECT_TRUE(real.IsDone());
+    EXPECT_FALSE(game.IsDone());
+}
+
+TEST_F(LifetimeTest, HandlersMayDropAddAndDestroyWhileAnEventRuns)
+{
+    auto event = std::make_unique<Subject<int>>();
+    CompositeDisposable subscriptions;
+    subscriptions.Add(event->Subscribe([&](int value) {
+        subscriptions.Clear();
+        subscriptions.Add(event->Subscribe([&] {
+            event.reset();
+            journal += " added";
+        }));
+        journal += std::to_string(value);
+    }));
+    subscriptions.Add(event->Subscribe([] { journal += " dropped"; }));
+
+    event->Fire(1);
+    EXPECT_EQ(journal, "1");
+    event->Fire(2);
+    EXPECT_EQ(journal, "1 added");
+}
+
+} // namespace

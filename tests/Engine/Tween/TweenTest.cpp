@@ -1,0 +1,94 @@
+// Tweens, sequences and eases.
+#include "Engine/Tween/Tweens.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+class TweenTest : public WorldTest {
+protected:
+    float X() const { return object.Position().x; }
+
+    SceneObject& object = Make();
+};
+
+TEST(EaseTest, EveryEaseRunsWithoutAJump)
+{
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutBounce); ++ease) {
+        for (int i = 0; i < 1000; ++i) {
+            const auto at = [ease](int step) {
+                return Evaluate(static_cast<Ease>(ease), static_cast<float>(step) / 1000);
+            };
+            ASSERT_NEAR(at(i), at(i + 1), 0.02f) << EnumName(static_cast<Ease>(ease)) << " at " << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(Evaluate(DEFAULT_EASE, 0.5f), 0.75f);
+    EXPECT_LT(Evaluate(Ease::InBack, 0.3f), 0);
+}
+
+TEST_F(TweenTest, ADelayedTweenStartsFromWhereItsTargetThenIsAndYoyoReturns)
+{
+    const Task<> tween = Tweens::Position(object, RIGHT * 3.0f, {1, Ease::Linear, 2, CycleMode::Yoyo, 0.5f});
+    object.SetPosition(RIGHT);
+    Pass(1);
+    EXPECT_NEAR(X(), 2, 1e-3f);
+    Pass(1.99f);
+    EXPECT_FALSE(tween.IsDone());
+    Step();
+    EXPECT_TRUE(tween.IsDone());
+    EXPECT_FLOAT_EQ(X(), 1);
+}
+
+TEST_F(TweenTest, SequencesGroupChainInsertAndRepeat)
+{
+    int calls = 0;
+    const Sequence sequence = Sequence::Create({.cycles = ENDLESS})
+                                  .ChainDelay(0.5f)
+                                  .Chain(Tweens::Position(object, Vec3(0), RIGHT, {0.5f, Ease::Linear}))
+                                  .Group(Tweens::Scale(object, 1, 3, {1, Ease::Linear}))
+                                  .Insert(0.1f, Tweens::Rotation(object, Euler(0, 90, 0), {0.1f}))
+                                  .ChainCallback([&calls] { ++calls; });
+    Pass(0.75f);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+    EXPECT_NEAR(object.LocalScale().x, 1.5f, 1e-3f);
+    EXPECT_VECTOR_NEAR(object.Rotation() * FORWARD, RIGHT);
+    EXPECT_EQ(calls, 0);
+
+    world.Step(3); // One long frame still runs every cycle's callback.
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+
+    sequence.Complete();
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(sequence.IsAlive());
+    EXPECT_TRUE(Task<>(Sequence::Create()).IsDone());
+}
+
+TEST_F(TweenTest, StoppingLeavesTheValueAndResumesTheWaiterWithoutCallbacks)
+{
+    const Tween tween = Tweens::Position(object, RIGHT, {1, Ease::Linear}).OnComplete([] { ADD_FAILURE(); });
+    const Task<> waiter = tween;
+    Pass(0.5f);
+    tween.Stop();
+    Pass(1);
+    EXPECT_TRUE(waiter.IsDone());
+    EXPECT_NEAR(X(), 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, SwingsGoOutAndComeHome)
+{
+    object.SetPosition(UP);
+    Tweens::ShakeLocalPosition(object, {RIGHT, 0.5f, 3});
+    Tweens::PunchScale(object, {Vec3(0.5f), 1, 3});
+    Pass(0.16f);
+    EXPECT_GT(X(), 0.3f);
+    EXPECT_GT(object.LocalScale().x, 1.3f);
+    Pass(0.34f);
+    EXPECT_LT(object.LocalScale().x, 1);
+    Pass(0.5f);
+    EXPECT_EQ(object.Position(), UP);
+    EXPECT_EQ(object.LocalScale(), Vec3(1));
+}
+
+} // namespace
