@@ -1,0 +1,39 @@
+// A world's sound: its clips, its mixer and its device.
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Events/Subscription.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class World;
+
+class AudioSystem {
+public:
+    // Makes it one of the world's services. Due before any content that names a clip is read.
+    static void Install(World& world, std::filesystem::path clipFolder, std::unique_ptr<AudioDevice> device);
+    static AudioSystem& Current();
+
+    AudioSystem(World& world, std::filesystem::path clipFolder, std::unique_ptr<AudioDevice> device);
+
+    // None when no such clip was baked.
+    const AudioClip* FindClip(const std::string& name);
+    AudioMixer& Mixer() { return _mixer; }
+    AudioDevice& Device() const { return *_device; }
+
+private:
+    std::filesystem::path _clipFolder;
+    std::map<std::string, AudioClip> _clips;
+    AudioMixer _mixer;
+    std::unique_ptr<AudioDevice> _device;
+    Subscription _update;
+};
+
+} // namespace Engine
