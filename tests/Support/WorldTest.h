@@ -1,10 +1,11 @@
-// A fixture with a bare world: the game's types and content, but no platform and no scene.
+// A fixture with an empty world on the virtual platform: the engine's services and the game's content, but no scene.
 #pragma once
 
 #include "App/Types/Types.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/TypeRegistry.h"
-#include "Engine/Scene/World.h"
+#include "Engine/Platform/VirtualPlatform.h"
+#include "Engine/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
-            world.Step(STEP);
+            runtime.Step();
         }
     }
 
@@ -44,7 +45,10 @@ protected:
     }
 
     Engine::TypeRegistry types = Quillmoor::AllTypes();
+    Engine::VirtualPlatform platform{{.step = STEP}};
     // The two scenes are a test's to define, as "first" and "second".
-    Engine::World world{types, QUILLMOOR_CONTENT_DIR, {{"First", "first"}, {"Second", "second"}}};
+    Engine::Runtime runtime{
+        platform, types, {QUILLMOOR_CONTENT_DIR, QUILLMOOR_BAKED_DIR}, {{"First", "first"}, {"Second", "second"}}};
+    Engine::World& world = runtime.GetWorld();
     Engine::Content& content = world.GetContent();
 };

@@ -32,19 +32,20 @@ public:
 
     Resolution CurrentResolution() const final;
     bool IsPhone() const final { return _isPhone; }
-    std::string Version() const final;
+    std::string Version() const final { return _version; }
     const std::filesystem::path& DataFolder() const final { return _dataFolder; }
     void Quit() final { _isQuitting = true; }
     bool IsQuitting() const { return _isQuitting; }
 
 protected:
-    Platform(std::filesystem::path dataFolder, bool isPhone);
+    Platform(std::filesystem::path dataFolder, std::string version, bool isPhone);
 
 private:
     // Feeds the pointer, the keyboard and the screen, and gives the seconds that have passed.
     virtual float AwaitFrame() = 0;
 
     std::filesystem::path _dataFolder;
+    std::string _version;
     bool _isPhone;
     bool _isQuitting = false;
     PointerFeed _pointer;

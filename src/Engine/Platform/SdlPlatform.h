@@ -18,6 +18,7 @@ struct SdlPlatformOptions {
     std::string title;
     // The name of the application's folder among the user's data.
     std::string folderName;
+    std::string version;
     bool isPhone = false;
 };
 

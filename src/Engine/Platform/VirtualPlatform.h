@@ -16,6 +16,7 @@ struct VirtualPlatformOptions {
     int height = 720;
     bool isPhone = false;
     std::string language = "en";
+    std::string version = "0.0.0";
     // Left empty, it is a fresh temporary folder that is removed with the platform.
     std::filesystem::path dataFolder = {};
     float step = 1.0f / 60;

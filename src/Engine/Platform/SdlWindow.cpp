@@ -1,0 +1,74 @@
+// Opens the window, or says why it cannot.
+#include "Engine/Platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+// Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+bool FellBackToNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
+           (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
+{
+    if (kind == Kind::OffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody polls events off screen, so a signal turned into one would be lost.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("No display is available: ") + SDL_GetError());
+    }
+    if (FellBackToNoDisplay()) {
+        Close();
+        throw std::runtime_error("No display is available.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _context = _window != nullptr ? SDL_GL_CreateContext(_window) : nullptr;
+    if (_context == nullptr) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error("OpenGL ES 3.0 is not available: " + reason);
+    }
+}
+
+SdlWindow::~SdlWindow()
+{
+    Close();
+}
+
+void SdlWindow::MakeCurrent() const
+{
+    SDL_GL_MakeCurrent(_window, _context);
+}
+
+void SdlWindow::Close()
+{
+    if (_context != nullptr) {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace Engine

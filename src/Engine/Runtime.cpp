@@ -1,0 +1,75 @@
+// Binds the engine's services and orders the frame.
+#include "Engine/Runtime.h"
+
+#include "Engine/Graphics/FramePainter.h"
+#include "Engine/Graphics/Sprite.h"
+#include "Engine/Platform/Platform.h"
+
+namespace Engine {
+
+Runtime::Runtime(Platform& platform, const TypeRegistry& types, const Folders& folders, SceneTable scenes)
+    : _platform(platform)
+    , _world(types, folders.content, std::move(scenes))
+{
+    BindServices(folders);
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::BindServices(const Folders& folders)
+{
+    Container& services = _world.Services();
+    services.BindInstance<Pointer>(_platform.GetPointer());
+    services.BindInstance<Keyboard>(_platform.GetKeyboard());
+    services.BindInstance<Screen>(_platform.GetScreen());
+    services.BindInstance<Preferences>(_platform.GetPreferences());
+    services.BindInstance<IDisplay>(_platform);
+    services.BindInstance<IDevice>(_platform);
+    services.BindInstance<ILinkOpener>(_platform);
+    services.BindFactory<SpriteLibrary>([art = folders.baked / "art"] { return std::make_unique<SpriteLibrary>(art); });
+}
+
+void Runtime::Run()
+{
+    while (!_platform.IsQuitting()) {
+        Step();
+    }
+}
+
+void Runtime::Step()
+{
+    const float realDelta = _platform.BeginFrame();
+    _world.Step(realDelta);
+    if (_platform.IsVisible()) {
+        Draw();
+    }
+}
+
+void Runtime::Draw()
+{
+    Paint();
+    _platform.Present();
+}
+
+Bitmap Runtime::Screenshot()
+{
+    Paint();
+    return Gl::ReadPixels(_platform.GetScreen().Width(), _platform.GetScreen().Height());
+}
+
+int Runtime::DrawCalls() const
+{
+    return _painter ? _painter->DrawCalls() : 0;
+}
+
+void Runtime::Paint()
+{
+    _platform.BeginDrawing();
+    if (!_painter) {
+        _painter = std::make_unique<FramePainter>();
+    }
+    _painter->PaintWorld(_world, _platform.GetScreen().Size(), _platform.QualityLevel());
+    _painter->Finish();
+}
+
+} // namespace Engine
