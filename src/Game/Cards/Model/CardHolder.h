@@ -1,0 +1,8 @@
+// Where a card lies.
+#pragma once
+
+namespace Quillmoor {
+
+enum class CardHolder { None, Desk, Hand, Hero, Func, Shop };
+
+} // namespace Quillmoor
