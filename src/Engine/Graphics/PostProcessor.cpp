@@ -48,7 +48,7 @@ in vec2 place;
 out vec4 result;
 void main() {
     vec2 offset = place * intensity * 1.5;
-    float clear = pow(max(1.0 - dot(offset, offset), 1e-4), smoothness * 5.0);
+    float clear = pow(max(1.0 - dot(offset, offset), 0.0), max(smoothness * 5.0, 0.01));
     result = vec4(color.rgb, 1) * color.a * (1.0 - clear);
 })";
 

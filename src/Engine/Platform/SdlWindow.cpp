@@ -25,6 +25,12 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
         // Nobody polls events off screen, so a signal turned into one would be lost.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland cannot work without this folder, and trying it would print a misleading error.
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("No display is available: ") + SDL_GetError());
     }
