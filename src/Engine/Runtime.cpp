@@ -1,9 +1,13 @@
 // Binds the engine's services and orders the frame.
 #include "Engine/Runtime.h"
 
+#include "Engine/Assets/Content.h"
 #include "Engine/Graphics/FramePainter.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Platform.h"
+#include "Engine/Text/TextPainter.h"
+#include "Engine/UI/UserInterface.h"
 
 namespace Engine {
 
@@ -27,6 +31,11 @@ void Runtime::BindServices(const Folders& folders)
     services.BindInstance<IDevice>(_platform);
     services.BindInstance<ILinkOpener>(_platform);
     services.BindFactory<SpriteLibrary>([art = folders.baked / "art"] { return std::make_unique<SpriteLibrary>(art); });
+    services.BindFactory<FontLibrary>([fonts = folders.baked / "fonts"] { return std::make_unique<FontLibrary>(fonts); });
+    services.BindFactory<Localization>([&services, locale = folders.baked / "locale"] { return services.Create<Localization>(locale); });
+    services.BindCached<TextPainter>();
+    services.BindCached<UserInterface>();
+    _interface = &services.Resolve<UserInterface>();
 }
 
 void Runtime::Run()
@@ -39,7 +48,9 @@ void Runtime::Run()
 void Runtime::Step()
 {
     const float realDelta = _platform.BeginFrame();
+    _interface->BeginFrame();
     _world.Step(realDelta);
+    _interface->EndFrame();
     if (_platform.IsVisible()) {
         Draw();
     }
@@ -69,6 +80,7 @@ void Runtime::Paint()
         _painter = std::make_unique<FramePainter>();
     }
     _painter->PaintWorld(_world, _platform.GetScreen().Size(), _platform.QualityLevel());
+    _interface->Draw(_painter->Batch());
     _painter->Finish();
 }
 

@@ -11,6 +11,7 @@ namespace Engine {
 
 class FramePainter;
 class Platform;
+class UserInterface;
 
 struct Folders {
     // The YAML files.
@@ -50,6 +51,7 @@ private:
 
     Platform& _platform;
     World _world;
+    UserInterface* _interface = nullptr;
     // Made at the first drawing: without one, OpenGL is never started.
     std::unique_ptr<FramePainter> _painter;
 };

@@ -1,0 +1,102 @@
+// A field that shows one of its options, and opens into a list of them all.
+#include "Engine/UI/Dropdown.h"
+
+#include "Engine/Text/Text.h"
+#include "Engine/UI/ScrollArea.h"
+
+namespace Engine {
+
+void Dropdown::DeclareFields(Fields& fields)
+{
+    Widget::DeclareFields(fields);
+    fields("label", _label);
+    fields("list", _list);
+    fields("outside", _outside);
+    fields("panel", _panel);
+    fields("scrollArea", _scrollArea);
+    fields("itemTemplate", _itemTemplate);
+    fields("maxHeight", _maxHeight);
+}
+
+void Dropdown::ClearOptions()
+{
+    Close();
+    _options.clear();
+    _value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& options)
+{
+    _options.insert(_options.end(), options.begin(), options.end());
+    RefreshShownValue();
+}
+
+void Dropdown::SetValue(int value)
+{
+    value = std::clamp(value, -1, static_cast<int>(_options.size()) - 1);
+    if (std::exchange(_value, value) != value) {
+        RefreshShownValue();
+        _valueChanged.Fire(value);
+    }
+}
+
+void Dropdown::RefreshShownValue()
+{
+    const bool isSelected = _value >= 0 && _value < std::ssize(_options);
+    _label->SetText(isSelected ? _options[static_cast<std::size_t>(_value)] : "");
+}
+
+void Dropdown::Awake()
+{
+    Widget::Awake();
+    Listen(_outside->Clicked(), [this] { Close(); });
+}
+
+void Dropdown::OnDisable()
+{
+    Widget::OnDisable();
+    Close();
+}
+
+void Dropdown::Open()
+{
+    if (_options.empty()) {
+        return;
+    }
+    RectTransform& content = _scrollArea->Content();
+    _itemSubscriptions.Clear();
+    content.Object().DestroyChildren();
+    for (int index = 0; index < std::ssize(_options); ++index) {
+        AddItem(index);
+    }
+    _list->SetActive(true);
+
+    const float frame = _panel->Size().y - _scrollArea->GetRectTransform().Size().y;
+    _panel->SetSizeDelta({0, std::min(content.Size().y + frame, _maxHeight)});
+    _panel->SetAnchoredPosition({0, 0});
+    _panel->KeepOnScreen();
+    _scrollArea->CenterOn(*content.Object().Child(std::max(_value, 0)).GetComponent<RectTransform>());
+}
+
+void Dropdown::Close()
+{
+    _list->SetActive(false);
+}
+
+void Dropdown::AddItem(int index)
+{
+    Toggle& item = _itemTemplate.Instantiate({.parent = &_scrollArea->Content().Object()});
+    item.SetOn(index == _value);
+    if (Text* text = item.Object().GetComponentInChildren<Text>()) {
+        text->SetFont(_label->GetFont());
+        text->SetText(_options[static_cast<std::size_t>(index)]);
+    }
+    const auto choose = [this, index] {
+        Close();
+        SetValue(index);
+    };
+    _itemSubscriptions.Add(item.ValueChanged().Subscribe(choose, Lifetime()));
+}
+
+} // namespace Engine
