@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MAX_PAGE_SIZE = 8192;
 // A page that overflows so soon after it was emptied is too small for one scene, rather than full of old ones.
-constexpr int CROWDED_FRAMES = 120;
+constexpr int CROWDED_FRAMES = 20;
 
 // Unique across atlases, so that no atlas mistakes another's region for its own.
 std::uint32_t NextGeneration()
