@@ -2,6 +2,7 @@
 #include "Engine/Runtime.h"
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Graphics/FramePainter.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Localization/Localization.h"
@@ -13,6 +14,7 @@ namespace Engine {
 
 Runtime::Runtime(Platform& platform, const TypeRegistry& types, const Folders& folders, SceneTable scenes)
     : _platform(platform)
+    , _audio(std::make_unique<AudioSystem>(folders.baked / "sound", platform.OpenAudioDevice()))
     , _world(types, folders.content, std::move(scenes))
 {
     BindServices(folders);
@@ -30,6 +32,7 @@ void Runtime::BindServices(const Folders& folders)
     services.BindInstance<IDisplay>(_platform);
     services.BindInstance<IDevice>(_platform);
     services.BindInstance<ILinkOpener>(_platform);
+    services.BindInstance<AudioSystem>(*_audio);
     services.BindFactory<SpriteLibrary>([art = folders.baked / "art"] { return std::make_unique<SpriteLibrary>(art); });
     services.BindFactory<FontLibrary>([fonts = folders.baked / "fonts"] { return std::make_unique<FontLibrary>(fonts); });
     services.BindFactory<Localization>([&services, locale = folders.baked / "locale"] { return services.Create<Localization>(locale); });
@@ -51,6 +54,7 @@ void Runtime::Step()
     _interface->BeginFrame();
     _world.Step(realDelta);
     _interface->EndFrame();
+    _audio->Device().Update();
     if (_platform.IsVisible()) {
         Draw();
     }

@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class AudioSystem;
 class FramePainter;
 class Platform;
 class UserInterface;
@@ -50,6 +51,7 @@ private:
     void Paint();
 
     Platform& _platform;
+    std::unique_ptr<AudioSystem> _audio; // Outlives the world's audio sources.
     World _world;
     UserInterface* _interface = nullptr;
     // Made at the first drawing: without one, OpenGL is never started.

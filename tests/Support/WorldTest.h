@@ -28,6 +28,11 @@ class WorldTest : public testing::Test {
 protected:
     static constexpr float STEP = 0.01f;
 
+    explicit WorldTest(bool isHeard = false)
+        : platform({.step = STEP, .isHeard = isHeard})
+    {
+    }
+
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
@@ -45,7 +50,7 @@ protected:
     }
 
     Engine::TypeRegistry types = Quillmoor::AllTypes();
-    Engine::VirtualPlatform platform{{.step = STEP}};
+    Engine::VirtualPlatform platform;
     // The two scenes are a test's to define, as "first" and "second".
     Engine::Runtime runtime{
         platform, types, {QUILLMOOR_CONTENT_DIR, QUILLMOOR_BAKED_DIR}, {{"First", "first"}, {"Second", "second"}}};

@@ -4,7 +4,6 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Events/Subscription.h"
 
 #include <filesystem>
 #include <map>
@@ -13,15 +12,12 @@
 
 namespace Engine {
 
-class World;
-
 class AudioSystem {
 public:
-    // Makes it one of the world's services. Due before any content that names a clip is read.
-    static void Install(World& world, std::filesystem::path clipFolder, std::unique_ptr<AudioDevice> device);
+    // The one among the current world's services.
     static AudioSystem& Current();
 
-    AudioSystem(World& world, std::filesystem::path clipFolder, std::unique_ptr<AudioDevice> device);
+    AudioSystem(std::filesystem::path clipFolder, std::unique_ptr<AudioDevice> device);
 
     // None when no such clip was baked.
     const AudioClip* FindClip(const std::string& name);
@@ -33,7 +29,6 @@ private:
     std::map<std::string, AudioClip> _clips;
     AudioMixer _mixer;
     std::unique_ptr<AudioDevice> _device;
-    Subscription _update;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 // Pointer, Keyboard, Screen, Preferences, IDisplay, IDevice and ILinkOpener are all in the root container.
 #pragma once
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/Keyboard.h"
@@ -27,8 +28,7 @@ public:
     virtual void BeginDrawing() = 0;
     virtual void Present() = 0;
     virtual void SetIcon(const Sprite& icon) = 0;
-    // Whether sound should go to a real device.
-    virtual bool HasSpeakers() const = 0;
+    virtual std::unique_ptr<AudioDevice> OpenAudioDevice() const = 0;
 
     Resolution CurrentResolution() const final;
     bool IsPhone() const final { return _isPhone; }

@@ -30,7 +30,7 @@ public:
     void BeginDrawing() override;
     void Present() override;
     void SetIcon(const Sprite& icon) override;
-    bool HasSpeakers() const override { return true; }
+    std::unique_ptr<AudioDevice> OpenAudioDevice() const override { return OpenSpeakers(); }
 
     std::vector<Resolution> Resolutions() const override;
     Resolution NativeResolution() const override;

@@ -60,6 +60,11 @@ void VirtualPlatform::Present()
     glFinish();
 }
 
+std::unique_ptr<AudioDevice> VirtualPlatform::OpenAudioDevice() const
+{
+    return _options.isHeard ? OpenLoopbackDevice() : OpenSilentDevice();
+}
+
 Resolution VirtualPlatform::NativeResolution() const
 {
     return _options.resolutions.empty() ? Resolution{_options.width, _options.height, 60} : _options.resolutions.back();

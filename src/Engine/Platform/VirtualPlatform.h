@@ -20,6 +20,8 @@ struct VirtualPlatformOptions {
     // Left empty, it is a fresh temporary folder that is removed with the platform.
     std::filesystem::path dataFolder = {};
     float step = 1.0f / 60;
+    // Sound goes to a loopback device, for a test to hear, in place of the silent one.
+    bool isHeard = false;
     // The display's list; the last entry is its native size.
     std::vector<Resolution> resolutions = {{1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}};
 };
@@ -42,7 +44,7 @@ public:
     // Waits until the frame has been drawn.
     void Present() override;
     void SetIcon(const Sprite&) override {}
-    bool HasSpeakers() const override { return false; }
+    std::unique_ptr<AudioDevice> OpenAudioDevice() const override;
 
     std::vector<Resolution> Resolutions() const override { return _options.resolutions; }
     Resolution NativeResolution() const override;
