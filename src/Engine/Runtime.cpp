@@ -83,6 +83,7 @@ void Runtime::Paint()
     if (!_painter) {
         _painter = std::make_unique<FramePainter>();
     }
+    _world.PrepareToDraw();
     _painter->PaintWorld(_world, _platform.GetScreen().Size(), _platform.QualityLevel());
     _interface->Draw(_painter->Batch());
     _painter->Finish();

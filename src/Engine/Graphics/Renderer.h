@@ -1,6 +1,7 @@
 // The base of everything that the camera draws, and the group that sorts several such things as one.
 #pragma once
 
+#include "Engine/Graphics/IColored.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Scene/Component.h"
 
@@ -31,7 +32,7 @@ private:
 class SortingGroup : public Sortable {};
 
 // It is drawn on its object's layer.
-class Renderer : public Sortable {
+class Renderer : public Sortable, public IColored {
 public:
     void DeclareFields(Fields& fields) override;
 
@@ -40,8 +41,8 @@ public:
     const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     // The material's colour.
-    Color GetColor() const { return _material->color; }
-    void SetColor(Color color) { _material->color = color; }
+    Color GetColor() const final { return _material->color; }
+    void SetColor(Color color) final { _material->color = color; }
 
     // Whether some of it lies in the main camera's view.
     bool IsVisible() const;

@@ -46,6 +46,9 @@ public:
 
     // One frame, without its input and drawing. Raises only a FatalError.
     void Step(float realDelta);
+    // Lets what matters only to the eye catch up, for a frame that is about to be drawn.
+    void PrepareToDraw() const { _drawing.Fire(); }
+    const Stream<>& Drawing() const { return _drawing; }
 
     Scene& ApplicationScene() const { return *_scenes.front(); }
     // Where objects without a parent go: the scene loaded last in place of the others, or else the application's.
@@ -88,6 +91,7 @@ private:
 
     SceneTable _sceneTable;
     Subject<> _updates;
+    Subject<> _drawing;
     WaitList _waits;
     ComponentLoop _components;
     Container _services;

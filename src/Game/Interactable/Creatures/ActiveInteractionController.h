@@ -1,7 +1,6 @@
 // The short-lived effect that a card leaves where it acts: a strike, a heal.
 #pragma once
 
-#include "Engine/Async/Task.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -20,9 +19,6 @@ public:
     Engine::Ref<Engine::SceneObject> visualInteraction;
     const Engine::AudioClip* AudioCue = nullptr;
     float deathTime = 2;
-
-private:
-    Engine::Task<> DestroyLater();
 };
 
 } // namespace Quillmoor

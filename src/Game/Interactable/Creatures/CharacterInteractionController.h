@@ -45,7 +45,7 @@ protected:
     virtual void PlayAttackSound();
 
 private:
-    const CreatureAudioLibrary& SelectSoundLibrary();
+    const CreatureAudioLibrary& SelectSoundLibrary() const;
 
     const Engine::AnimatorKey _enterAnimationHash{"Enter"};
     const Engine::AnimatorKey _attackAnimationHash{"Attack"};
