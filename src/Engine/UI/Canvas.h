@@ -1,6 +1,7 @@
 // The root of an interface that is drawn over the scene, and the switches that work on a whole branch of it.
 #pragma once
 
+#include "Engine/Graphics/IColored.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tween/Tween.h"
 
@@ -31,12 +32,15 @@ private:
 };
 
 // Fades everything below it on a canvas.
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public IColored {
 public:
     void DeclareFields(Fields& fields) override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }
+    // Only the alpha counts.
+    Color GetColor() const override { return Color::Grey(1, _alpha); }
+    void SetColor(Color color) override { _alpha = color.a; }
 
 private:
     float _alpha = 1;
