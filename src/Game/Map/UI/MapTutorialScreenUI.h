@@ -1,36 +1,10 @@
-// What the map scripts show over the map: a black screen, a line of text and the tutorial pointer.
+// The map's tutorial overlay.
 #pragma once
 
-#include "Game/Common.h"
-
-namespace Engine {
-class Image;
-struct LocalizedString;
-} // namespace Engine
+#include "Game/Map/UI/TutorialScreenUI.h"
 
 namespace Quillmoor {
 
-class TextLocalizator;
-class TutorialPointerUI;
-
-class MapTutorialScreenUI : public Component {
-public:
-    void DeclareFields(Fields& fields) override;
-
-    void ShowBlackScreen();
-    void HideBlackScreen(float duration);
-
-    // Does not cancel a running HideText.
-    void ShowText(const LocalizedString& text);
-    void HideText(float duration);
-
-    void ShowPointerClick(Vec3 worldPosition);
-    void HidePointer();
-
-private:
-    Ref<Image> _blackScreen;
-    Ref<TextLocalizator> _textMeshLocalizator;
-    Ref<TutorialPointerUI> _tutorialPointer;
-};
+class MapTutorialScreenUI : public TutorialScreenUI {};
 
 } // namespace Quillmoor

@@ -1,5 +1,5 @@
-// What the map scripts show over the map: a black screen, a line of text and the tutorial pointer.
-#include "Game/Map/UI/MapTutorialScreenUI.h"
+// What a tutorial shows over its scene: a black screen, a line of text and the pointer.
+#include "Game/Map/UI/TutorialScreenUI.h"
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/UI/Image.h"
@@ -8,31 +8,31 @@
 
 namespace Quillmoor {
 
-void MapTutorialScreenUI::DeclareFields(Fields& fields)
+void TutorialScreenUI::DeclareFields(Fields& fields)
 {
     fields("blackScreen", _blackScreen);
     fields("textMeshLocalizator", _textMeshLocalizator);
     fields("tutorialPointer", _tutorialPointer);
 }
 
-void MapTutorialScreenUI::ShowBlackScreen()
+void TutorialScreenUI::ShowBlackScreen()
 {
     _blackScreen->SetColor(Color::Grey(0));
 }
 
-void MapTutorialScreenUI::HideBlackScreen(float duration)
+void TutorialScreenUI::HideBlackScreen(float duration)
 {
     Tweens::Alpha(*_blackScreen, 1, 0, {duration, Ease::InOutCubic});
 }
 
-void MapTutorialScreenUI::ShowText(const LocalizedString& text)
+void TutorialScreenUI::ShowText(const LocalizedString& text)
 {
     _textMeshLocalizator->Object().SetActive(true);
     _textMeshLocalizator->SetLocalizedString(text);
     _textMeshLocalizator->TextMesh().SetAlpha(1);
 }
 
-void MapTutorialScreenUI::HideText(float duration)
+void TutorialScreenUI::HideText(float duration)
 {
     const auto hide = [this] { _textMeshLocalizator->Object().SetActive(false); };
     if (duration > 0) {
@@ -42,12 +42,12 @@ void MapTutorialScreenUI::HideText(float duration)
     }
 }
 
-void MapTutorialScreenUI::ShowPointerClick(Vec3 worldPosition)
+void TutorialScreenUI::ShowPointerClick(Vec3 worldPosition)
 {
     _tutorialPointer->StartClickOn(Camera::Main().WorldToScreenPoint(worldPosition));
 }
 
-void MapTutorialScreenUI::HidePointer()
+void TutorialScreenUI::HidePointer()
 {
     _tutorialPointer->Hide();
 }

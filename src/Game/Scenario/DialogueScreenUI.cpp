@@ -1,0 +1,104 @@
+// The speech box, and the overlay that shows it until the player has clicked through a line.
+#include "Game/Scenario/DialogueScreenUI.h"
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Text/Typewriter.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Widgets.h"
+#include "Game/Localization/TextLocalizator.h"
+#include "Game/TextEffects/TypewriterAudio.h"
+
+namespace Quillmoor {
+
+namespace {
+
+// Above this share of the canvas's height, counted from its middle, the box hangs below the speaker.
+constexpr float HANG_ABOVE = 0.3f;
+
+// Unlike std::clamp it accepts a range that is too narrow, and then favours its start.
+float KeepWithin(float value, float min, float max)
+{
+    return std::max(min, std::min(value, max));
+}
+
+} // namespace
+
+void DialogueBoxUI::DeclareFields(Fields& fields)
+{
+    fields("textMeshLocalizator", _textMeshLocalizator);
+    fields("typewriterAnimation", _typewriterAnimation);
+    fields("typewriterAudio", _typewriterAudio);
+    fields("canvasGroup", _canvasGroup);
+    fields("bottomoArrow", _bottomoArrow);
+    fields("upperArrow", _upperArrow);
+    fields("canvas", _canvas);
+    fields("arrowInsets", _arrowInsets);
+}
+
+Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec2 position)
+{
+    const Ref<RectTransform> box = Object().GetComponent<RectTransform>();
+    Object().SetActive(true);
+    _canvasGroup->SetAlpha(0);
+    _textMeshLocalizator->SetLocalizedString(std::move(text));
+    box->RebuildLayout();
+    _typewriterAudio->Setup(voiceConfig);
+    _typewriterAnimation->Play();
+
+    co_await NextFrame();
+    Place(*box, _canvas->ScreenToLocal(position));
+    _canvasGroup->SetAlpha(1);
+}
+
+bool DialogueBoxUI::IsPlaying() const
+{
+    return _typewriterAnimation->IsPlaying();
+}
+
+void DialogueBoxUI::CompletePlaying()
+{
+    _typewriterAnimation->Complete();
+}
+
+void DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
+{
+    const Rect canvas = _canvas->LocalRect();
+    const Rect area = box.LocalRect();
+    const float height = area.Size().y;
+
+    const bool hangs = point.y > HANG_ABOVE * canvas.Size().y;
+    const float y = hangs ? point.y - height : std::min(point.y, canvas.max.y - height);
+    const float x = KeepWithin(point.x, canvas.min.x - area.min.x, canvas.max.x - area.max.x);
+    Object().SetLocalPosition({x, y, 0});
+
+    _upperArrow->SetActive(hangs);
+    _bottomoArrow->SetActive(!hangs);
+    // Where a side of the screen has pushed the box away, the arrow slides along it to stay with the speaker.
+    SceneObject& arrow = hangs ? *_upperArrow : *_bottomoArrow;
+    const float tip = KeepWithin(point.x - x, area.min.x + _arrowInsets.x, area.max.x - _arrowInsets.y);
+    arrow.SetLocalPosition({tip, hangs ? area.max.y : area.min.y, 0});
+}
+
+void DialogueScreenUI::DeclareFields(Fields& fields)
+{
+    fields("dialogueBoxUI", _dialogueBoxUI);
+    fields("skip", _skip);
+}
+
+Task<> DialogueScreenUI::Show(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec3 worldPosition)
+{
+    _skip->Object().SetActive(true);
+    co_await _dialogueBoxUI->Play(std::move(text), voiceConfig, Camera::Main().WorldToScreenPoint(worldPosition));
+
+    co_await _skip->Clicked().Next();
+    if (_dialogueBoxUI->IsPlaying()) {
+        _dialogueBoxUI->CompletePlaying();
+        co_await _skip->Clicked().Next();
+    }
+
+    _dialogueBoxUI->Hide();
+    _skip->Object().SetActive(false);
+}
+
+} // namespace Quillmoor

@@ -1,0 +1,56 @@
+// The speech box, and the overlay that shows it until the player has clicked through a line.
+#pragma once
+
+#include "Engine/Localization/LocalizedString.h"
+#include "Game/Common.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Typewriter;
+} // namespace Engine
+
+namespace Quillmoor {
+
+class DialogueVoiceConfig;
+class TextLocalizator;
+class TypewriterAudio;
+
+// Its pivot lies on its bottom edge, and each arrow's at the arrow's tip.
+class DialogueBoxUI : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+    // Ends when the box stands at the screen point, with the text still being revealed.
+    Task<> Play(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec2 position);
+    bool IsPlaying() const;
+    void CompletePlaying();
+    void Hide() { Object().SetActive(false); }
+
+private:
+    void Place(const RectTransform& box, Vec2 point);
+
+    Ref<TextLocalizator> _textMeshLocalizator;
+    Ref<Typewriter> _typewriterAnimation;
+    Ref<TypewriterAudio> _typewriterAudio;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SceneObject> _bottomoArrow;
+    Ref<SceneObject> _upperArrow;
+    Ref<RectTransform> _canvas;
+    Vec2 _arrowInsets{0}; // How near an arrow's tip may come to the box's left and right sides.
+};
+
+class DialogueScreenUI : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+    // A click during the reveal shows the whole text; a click on the whole text closes the box.
+    Task<> Show(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec3 worldPosition);
+
+private:
+    Ref<DialogueBoxUI> _dialogueBoxUI;
+    Ref<Button> _skip;
+};
+
+} // namespace Quillmoor
