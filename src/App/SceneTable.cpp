@@ -5,11 +5,20 @@ namespace Quillmoor {
 
 Engine::SceneTable AllScenes()
 {
-    return {
+    Engine::SceneTable scenes{
         {FIRST_SCENE, "scenes/bootstrap"},
         {"Menu Scene", "scenes/menu"},
         {"Map Scene", "scenes/map"},
         {"Dungeon", "scenes/stage"},
+    };
+    scenes.merge(DeveloperScenes());
+    return scenes;
+}
+
+Engine::SceneTable DeveloperScenes()
+{
+    return {
+        {"playground", "scenes/playground"},
     };
 }
 

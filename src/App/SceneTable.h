@@ -10,5 +10,7 @@ inline constexpr const char* APPLICATION_CONTENT = "scenes/application";
 inline constexpr const char* FIRST_SCENE = "Bootstrap";
 
 Engine::SceneTable AllScenes();
+// Those that players never meet: `quillmoor --scene NAME` opens one in place of the first.
+Engine::SceneTable DeveloperScenes();
 
 } // namespace Quillmoor

@@ -1,5 +1,6 @@
 // Starts the game in a window.
 #include "App/App.h"
+#include "App/SceneTable.h"
 #include "Engine/Platform/SdlPlatform.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,12 @@ int main(int argc, char** argv)
 
     CLI::App commandLine("Quillmoor, a card adventure.", "quillmoor");
     commandLine.add_flag("--phone", options.isPhone, "Behave as on a phone");
+    std::string scene;
+    std::vector<std::string> sceneNames;
+    for (const auto& [name, content] : Quillmoor::DeveloperScenes()) {
+        sceneNames.push_back(name);
+    }
+    commandLine.add_option("--scene", scene, "Open a developer scene")->check(CLI::IsMember(sceneNames));
     commandLine.failure_message(CLI::FailureMessage::help);
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -20,7 +27,11 @@ int main(int argc, char** argv)
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         Engine::SdlPlatform platform(options);
-        Quillmoor::App(platform).Run();
+        Quillmoor::App app(platform);
+        if (!scene.empty()) {
+            app.GetWorld().LoadScene(scene).Forget(); // Takes the place of the first scene, which has yet to load.
+        }
+        app.Run();
     } catch (const std::exception& error) {
         std::cerr << "quillmoor: " << error.what() << '\n';
         return 1;
