@@ -10,7 +10,7 @@ class Text;
 
 namespace Quillmoor {
 
-class BaseCardConfig;
+struct BaseCardConfig;
 
 struct ShopCardData {
     const BaseCardConfig* CardConfig = nullptr;

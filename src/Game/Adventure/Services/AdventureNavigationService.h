@@ -8,6 +8,7 @@ namespace Quillmoor {
 class AdventurePointConfig;
 class SessionService;
 class CardsFieldHolder;
+class LockedCardsService;
 
 class AdventureNavigationService {
 public:

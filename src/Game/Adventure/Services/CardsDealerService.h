@@ -3,17 +3,18 @@
 
 #include "Game/Common.h"
 
-namespace Engine {
-class BaseCard;
-}
-
 namespace Quillmoor {
 
 class AdventureNavigationService;
+class BaseCard;
+struct BaseCardConfig;
 class CardFactory;
 class CardsAnimationsConfig;
 class CardsFieldHolder;
+class CharacterStats;
 class DeckExitCardLockerService;
+struct HeroCardConfig;
+class InventoryService;
 
 // A card that cannot be dealt raises its error inside the call, not through the task.
 class DeskCardsDealer {

@@ -3,13 +3,10 @@
 
 #include "Game/Common.h"
 
-namespace Engine {
-class BaseCard;
-}
-
 namespace Quillmoor {
 
 class AdventureNavigationService;
+class BaseCard;
 class CardsFieldHolder;
 class PassageCard;
 

@@ -3,12 +3,9 @@
 
 #include "Game/Common.h"
 
-namespace Engine {
-class BaseCard;
-}
-
 namespace Quillmoor {
 
+class BaseCard;
 class CardsAnimationsConfig;
 class CardsFieldHolder;
 class HandCardsDealer;

@@ -5,8 +5,8 @@
 
 namespace Quillmoor {
 
-class BaseCardConfig;
-class EnemyCardConfig;
+struct BaseCardConfig;
+struct EnemyCardConfig;
 class LockedCardsService;
 class DeskCardsDealer;
 

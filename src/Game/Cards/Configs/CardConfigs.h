@@ -10,7 +10,7 @@ namespace Quillmoor {
 
 class BaseCard;
 class IEnemyAbility;
-struct DialogueVoiceConfig;
+class DialogueVoiceConfig;
 
 struct BaseCardConfig : Asset {
     void DeclareFields(Fields& fields) override;

@@ -5,7 +5,7 @@
 
 namespace Quillmoor {
 
-class CardInventoryItem;
+struct CardInventoryItem;
 
 class CardFactory {
 public:

@@ -14,7 +14,7 @@ class BoxCollider;
 namespace Quillmoor {
 
 class ActiveInteractionController;
-class BaseCardConfig;
+struct BaseCardConfig;
 class BaseCardView;
 
 class BaseCard : public Component, public IInteractableArea {

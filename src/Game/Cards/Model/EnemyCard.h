@@ -10,7 +10,7 @@
 
 namespace Quillmoor {
 
-class EnemyCardConfig;
+struct EnemyCardConfig;
 
 class EnemyCard : public SpeakingCardKind<EnemyCardView, CreatureCard> {
 public:

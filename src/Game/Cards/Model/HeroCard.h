@@ -3,12 +3,11 @@
 
 #include "Game/Cards/Model/CardKind.h"
 #include "Game/Cards/Model/CreatureCard.h"
-#include "Game/Cards/Model/CumulativePropertyInt.h"
+#include "Game/Core/Economy/CharacterStats.h"
 
 namespace Quillmoor {
 
-class HeroCardConfig;
-struct CharacterStatsData;
+struct HeroCardConfig;
 
 enum class DamageType {
     Physical,  // Armor absorbs it first.

@@ -6,7 +6,7 @@
 namespace Quillmoor {
 
 class DeckExitCardLocker;
-class PassageCardConfig;
+struct PassageCardConfig;
 
 class PassageCard : public CardKind<PassageCardView> {
 public:

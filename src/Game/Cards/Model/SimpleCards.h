@@ -5,13 +5,13 @@
 
 namespace Quillmoor {
 
-class ArmorCardConfig;
-class DetoxCardConfig;
-class EmptyCardConfig;
-class GoldCardConfig;
-class HealCardConfig;
-class NPCCardConfig;
-class ToxicTrapCardConfig;
+struct ArmorCardConfig;
+struct DetoxCardConfig;
+struct EmptyCardConfig;
+struct GoldCardConfig;
+struct HealCardConfig;
+struct NPCCardConfig;
+struct ToxicTrapCardConfig;
 
 // A card that is a name and one amount.
 template <class TConfig, class TView>

@@ -6,7 +6,7 @@
 
 namespace Quillmoor {
 
-class WeaponCardConfig;
+struct WeaponCardConfig;
 
 class WeaponCard : public CardKind<WeaponCardView> {
 public:

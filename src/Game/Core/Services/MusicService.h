@@ -6,7 +6,7 @@ namespace Quillmoor {
 class CardsField;
 class LocationStorageConfig;
 class SessionService;
-struct LocationMusicLibrary;
+class LocationMusicLibrary;
 
 class MusicService {
 public:

@@ -8,7 +8,7 @@
 namespace Quillmoor {
 
 class BaseAdventureScenarioConfig;
-class BaseCardConfig;
+struct BaseCardConfig;
 class CardDesk;
 class LockedCardsService;
 

@@ -9,7 +9,7 @@
 namespace Quillmoor {
 
 class LocationMap;
-struct LocationMusicLibrary;
+class LocationMusicLibrary;
 
 class LocationStorageConfig final : public Asset {
 public:
