@@ -1,6 +1,7 @@
 // A fixture with an empty world on the virtual platform: the engine's services and the game's content, but no scene.
 #pragma once
 
+#include "App/App.h"
 #include "App/Types/Types.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/TypeRegistry.h"
@@ -52,8 +53,7 @@ protected:
     Engine::TypeRegistry types = Quillmoor::AllTypes();
     Engine::VirtualPlatform platform;
     // The two scenes are a test's to define, as "first" and "second".
-    Engine::Runtime runtime{
-        platform, types, {QUILLMOOR_CONTENT_DIR, QUILLMOOR_BAKED_DIR}, {{"First", "first"}, {"Second", "second"}}};
+    Engine::Runtime runtime{platform, types, Quillmoor::FindFolders(), {{"First", "first"}, {"Second", "second"}}};
     Engine::World& world = runtime.GetWorld();
     Engine::Content& content = world.GetContent();
 };

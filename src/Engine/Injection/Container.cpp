@@ -7,6 +7,17 @@
 
 namespace Engine {
 
+namespace {
+
+std::string NameOf(std::type_index key)
+{
+    const std::string wrapped = TypeName(key);
+    const std::size_t start = wrapped.find('<') + 1;
+    return wrapped.substr(start, wrapped.rfind('>') - start);
+}
+
+} // namespace
+
 Container::Container(Container* parent, std::shared_ptr<Scope> scope)
     : _parent(parent)
     , _scope(std::move(scope))
@@ -32,7 +43,7 @@ void Container::Start()
 void Container::Bind(std::type_index contract, std::function<void*()> make)
 {
     if (!_bindings.emplace(contract, Binding{std::move(make)}).second) {
-        throw std::logic_error(TypeName(contract) + " is bound twice");
+        throw std::logic_error(NameOf(contract) + " is bound twice");
     }
 }
 
@@ -41,7 +52,7 @@ void* Container::Resolve(std::type_index contract)
     const auto found = _bindings.find(contract);
     if (found == _bindings.end()) {
         if (!_parent) {
-            throw std::logic_error(TypeName(contract) + " is not bound");
+            throw std::logic_error(NameOf(contract) + " is not bound");
         }
         return _parent->Resolve(contract);
     }
@@ -49,7 +60,7 @@ void* Container::Resolve(std::type_index contract)
     Binding& binding = found->second;
     if (!binding.instance) {
         if (std::exchange(binding.isBeingMade, true)) {
-            throw std::logic_error(TypeName(contract) + " depends on itself, or has already failed to build");
+            throw std::logic_error(NameOf(contract) + " depends on itself, or has already failed to build");
         }
         const InScope inScope(_scope);
         binding.instance = binding.make();

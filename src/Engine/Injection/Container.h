@@ -58,7 +58,7 @@ public:
     template <class Contract, class Method>
     void BindMethod(Method method)
     {
-        Bind(typeid(Contract), [method]() -> void* { return &static_cast<Contract&>(method()); });
+        Bind(KeyOf<Contract>(), [method]() -> void* { return &static_cast<Contract&>(method()); });
     }
 
     // A cached IInitializable that is built and initialized by Start.
@@ -75,7 +75,7 @@ public:
     template <class T>
     T& Resolve()
     {
-        return *static_cast<T*>(Resolve(typeid(T)));
+        return *static_cast<T*>(Resolve(KeyOf<T>()));
     }
 
     // Builds a T. Its constructor takes `extras` first; every further parameter is a reference that is resolved.
@@ -94,6 +94,13 @@ public:
 
 private:
     static constexpr int MAX_DEPENDENCIES = 16;
+
+    // Wrapped, so that a dependency need only be declared where its user is built.
+    template <class T>
+    static std::type_index KeyOf()
+    {
+        return typeid(std::type_identity<T>);
+    }
 
     // Stands for any constructor parameter, except that of T's copy constructor.
     template <class T>

@@ -5,7 +5,7 @@
 #include "Game/Common.h"
 
 namespace Engine {
-class EventSystem;
+class UserInterface;
 }
 
 namespace Quillmoor {
@@ -13,7 +13,7 @@ namespace Quillmoor {
 class InteractableRaycaster final : public Component {
 public:
     void DeclareFields(Fields& fields) override;
-    void Inject(const EventSystem& eventSystem) { _eventSystem = &eventSystem; }
+    void Inject(const UserInterface& userInterface) { _userInterface = &userInterface; }
 
     // These give the T on the nearest object hit, and none while the pointer is over the interface.
     template <class T>
@@ -50,7 +50,7 @@ private:
 
     std::optional<RaycastHit> Cast(Vec3 screenPosition, LayerMask layerMask) const;
 
-    const EventSystem* _eventSystem = nullptr;
+    const UserInterface* _userInterface = nullptr;
     LayerMask _interactableLayerMask;
     LayerMask _hintsLayerMask;
 };

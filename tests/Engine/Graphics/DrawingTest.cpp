@@ -1,4 +1,5 @@
 // From an SVG through the bake to the pixels of a frame.
+#include "App/App.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/QuadBatch.h"
 #include "Engine/Graphics/Sprite.h"
@@ -38,7 +39,7 @@ protected:
         ReplaceFile(stem + ".svg",
                     fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", rootAttributes, body));
         const auto command = fmt::format("'{0}/../tools/quillmoor-bake-art' rsvg-convert '{1}.svg' '{1}.sprites'",
-                                         QUILLMOOR_BAKED_DIR, stem);
+                                         Quillmoor::FindFolders().baked.string(), stem);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 

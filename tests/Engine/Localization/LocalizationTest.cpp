@@ -1,6 +1,7 @@
 // Languages, look-ups, and the two checks on the string tables.
 #include "Engine/Localization/Localization.h"
 
+#include "App/App.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Support/WorldTest.h"
@@ -22,7 +23,7 @@ TEST_F(LocalizationTest, StartsInTheSystemsLanguageOrElseInTheFirst)
 {
     for (const auto& [system, title] : {std::pair{"ru", "Пауза"}, {"es", "Pausa"}, {"fr", "Paused"}, {"", "Paused"}}) {
         const VirtualPlatform device({.language = system});
-        Localization localization(QUILLMOOR_BAKED_DIR "/locale", content, device);
+        Localization localization(Quillmoor::FindFolders().baked / "locale", content, device);
         EXPECT_EQ(localization.Translate({"ui.pause.title"}), title);
     }
 }
@@ -62,7 +63,7 @@ TEST_F(LocalizationTest, TheBuildRefusesTranslationsThatDisagree)
     };
     const std::string command =
         fmt::format("'{0}/../tools/bake/check-translations.sh' '{1}' t '{1}/keys.txt' 2>/dev/null",
-                    QUILLMOOR_CONTENT_DIR, folder.string());
+                    Quillmoor::FindFolders().content.string(), folder.string());
     for (const auto& [german, isAccepted] : cases) {
         write("de", german);
         EXPECT_EQ(std::system(command.c_str()) == 0, isAccepted) << german;

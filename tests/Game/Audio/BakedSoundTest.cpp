@@ -1,11 +1,12 @@
 // Measures the clips that the build has baked.
+#include "App/App.h"
 #include "Support/ListeningTest.h"
 
 #include <algorithm>
 
 namespace {
 
-const std::filesystem::path CLIPS = QUILLMOOR_BAKED_DIR "/sound";
+const std::filesystem::path CLIPS = Quillmoor::FindFolders().baked / "sound";
 constexpr float HIGHEST_PEAK = 0.89f; // -1 dB
 
 float Peak(std::span<const float> samples)

@@ -16,9 +16,9 @@ class DeskCardsDealer;
 class DynamicDataService;
 class InteractablePairsResolverAddService;
 class MusicService;
-class NPCCardConfig;
+struct NPCCardConfig;
 class NPC_Card;
-class PassageCardConfig;
+struct PassageCardConfig;
 
 class PrologueScenario : public StoryScenario {
 protected:

@@ -8,7 +8,7 @@ namespace Quillmoor {
 class AdventureNavigationService;
 class CardOpenService;
 class EnemyCard;
-class EnemyCardConfig;
+struct EnemyCardConfig;
 class InteractablePairsResolverAddService;
 class NPC_Card;
 

@@ -20,7 +20,7 @@ class CharacterInteractionController;
 class DeskCardsDealer;
 class EnemyCard;
 class InteractablePairsResolverAddService;
-class NPCCardConfig;
+struct NPCCardConfig;
 
 class Tutorial03_ScenarioConfig : public BaseAdventureScenarioConfig {
 public:
