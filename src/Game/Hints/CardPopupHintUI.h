@@ -36,7 +36,8 @@ public:
     void DeclareFields(Fields& fields) override;
 
     // Hints beyond the panel's slots are left out.
-    void Show(const LocalizedString& title, const LocalizedString& description, CardHintElements hints, Vec2 screenPoint, Vec2 pivot);
+    void Show(const LocalizedString& title, const LocalizedString& description, CardHintElements hints,
+              Vec2 screenPoint, Vec2 pivot);
     void Hide() { Object().SetActive(false); }
 
 private:

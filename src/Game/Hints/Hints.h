@@ -1,8 +1,8 @@
 // The things under the pointer that can explain themselves, and what they ask of the display.
 #pragma once
 
-#include "Game/Common.h"
 #include "Game/Cards/Configs/CardHintElement.h"
+#include "Game/Common.h"
 
 #include <span>
 

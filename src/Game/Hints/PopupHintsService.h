@@ -13,8 +13,8 @@ class PopupHintsContainerUI;
 
 class PopupHintsService {
 public:
-    PopupHintsService(InteractableRaycaster& raycaster, IInputService& inputService, PopupHintsContainerUI& hintContainer,
-                      CardDragAndDropService& dragAndDropService);
+    PopupHintsService(InteractableRaycaster& raycaster, IInputService& inputService,
+                      PopupHintsContainerUI& hintContainer, CardDragAndDropService& dragAndDropService);
 
     void Enable();
     // A finger has no hover, so hints show only while it holds a card.
