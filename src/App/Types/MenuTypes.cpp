@@ -1,16 +1,16 @@
 // The main menu, the settings screen and the shell around a playing scene.
 #include "App/Types/Types.h"
-#include "Game/Adventure/UI/GameUI.h"
+#include "Game/Adventure/UI/PauseUI.h"
 #include "Game/Adventure/UI/ScrollsLabelUI.h"
-#include "Game/Menu/DialogueMenuUI.h"
-#include "Game/Menu/PrologueMessageBoxUI.h"
+#include "Game/Menu/MainMenuDispatcherUI.h"
 
 namespace Quillmoor {
 
 void AddMenuTypes(TypeRegistry& types)
 {
-    types.AddComponents<DialogueMenuUI, PrologueMessageBoxUI>();
-    types.AddComponents<GameUI, SceneTransitionUI, ScrollsLabelUI>();
+    types.AddComponents<MainMenuDispatcherUI, MainMenuUI, MenuFoxCharacter, DialogueMenuUI, PrologueMessageBoxUI>();
+    types.AddComponents<SettingsScreenUI, SettingsDropdownUI, SettingsToggleUI, SettingsSliderUI>();
+    types.AddComponents<GameUI, SceneTransitionUI, PauseButtonUI, PauseWindowUI, ScrollsLabelUI>();
 }
 
 } // namespace Quillmoor
