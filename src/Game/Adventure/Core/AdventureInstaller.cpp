@@ -56,7 +56,7 @@ void AdventureInstaller::DeclareFields(Fields& fields)
     fields("cardsAnimationsConfig", _cardsAnimationsConfig);
     fields("scenarioTint", _scenarioTint);
     fields("dialogueScreen", _dialogueScreen);
-    fields("gameUI", _gameUI);
+    fields("gameUi", _gameUI);
     fields("progressNavigator", _progressNavigator);
     fields("cardsResolverHints", _cardsResolverHints);
 }
