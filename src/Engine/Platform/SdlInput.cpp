@@ -9,6 +9,23 @@
 
 namespace Engine {
 
+namespace {
+
+// A laptop's touchpad reports fingers too, but it moves the mouse.
+bool IsTouchpad(SDL_TouchID device)
+{
+    // SDL must not be asked about a device that it does not list.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) {
+            const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
+            return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 SdlInput::SdlInput(PointerFeed& pointer, KeyboardFeed& keyboard, const Screen& screen)
     : _pointer(pointer)
     , _keyboard(keyboard)
@@ -61,10 +78,7 @@ void SdlInput::Handle(const SDL_Event& event, Vec2 windowSize)
 void SdlInput::HandleFinger(const SDL_Event& event)
 {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    // A laptop's touchpad reports fingers too, but it moves the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-    if (finger.touchId == SDL_MOUSE_TOUCHID || device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-        device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(finger.touchId)) {
         return;
     }
     if (event.type == SDL_FINGERDOWN && !_finger) {
