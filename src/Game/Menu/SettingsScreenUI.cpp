@@ -63,6 +63,8 @@ void SettingsScreenUI::SetupButtons()
     });
     Listen(_resetButton->Clicked(), [this] {
         PlayEffect(UISounds().Click);
+        // First, or the change of language would refill the old lists and store their choices over the defaults.
+        _compositeDisposable.Clear();
         _settings->ApplyDefaultSettings();
         SetupValues();
     });
