@@ -1,0 +1,182 @@
+// A stage from its first deal to its end, and the hooks that a script sees on the way.
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Injection/Container.h"
+#include "Engine/Text/Text.h"
+#include "Game/Adventure/Desk/CardPriceTag.h"
+#include "Game/Adventure/StateMachine/AdventureStateMachine.h"
+#include "Game/Core/Economy/CharacterStats.h"
+#include "Game/Core/Economy/Inventory.h"
+#include "Game/Core/Economy/LockedCardsService.h"
+#include "Game/Core/Economy/Wallet.h"
+#include "Game/Core/SessionService.h"
+#include "Game/Scenario/AdventureScenario.h"
+#include "Game/Scenario/AdventureScenarioService.h"
+#include "Support/StageTest.h"
+
+#include <functional>
+
+using namespace Quillmoor;
+
+namespace {
+
+// Notes each hook by a letter, and lets the test answer it.
+class Recorder final : public BaseAdventureScenarioConfig {
+public:
+    std::unique_ptr<IAdventureScenario> BuildScenario(Container&) const override
+    {
+        return std::make_unique<Script>(*this);
+    }
+
+    mutable std::string hooks;
+    std::function<Task<>(char hook)> answer = [](char) { return CompletedTask(); };
+
+private:
+    struct Script final : IAdventureScenario {
+        explicit Script(const Recorder& owner)
+            : recorder(owner)
+        {
+        }
+
+        Task<> Note(char hook) const
+        {
+            recorder.hooks += hook;
+            return recorder.answer(hook);
+        }
+        Task<> PlayerTurnStarted() override { return Note('T'); }
+        Task<> PreCardsInteraction() override { return Note('P'); }
+        Task<> PlayerReceivedDamage() override { return Note('D'); }
+        Task<> DeckFinished() override { return Note('F'); }
+
+        const Recorder& recorder;
+    };
+};
+
+class StageFlow : public StageTest {
+protected:
+    void Record() { Get<AdventureScenarioService>().ConstructScenario(&script); }
+
+    Recorder script;
+};
+
+} // namespace
+
+TEST_F(StageFlow, TheLastPassageHandsTheHandAndTheHeroToTheNextStage)
+{
+    EnterStage("gate foe2/9 heal3 ; gate | sword3x3 | hp10 armor5 tox2");
+    Play("d2 h0>d1 d0 d0 d0");
+    ASSERT_FALSE(IsInStage());
+    EXPECT_EQ(Get<CharacterStats>().GetStatsData(), (CharacterStatsData{{10, 10}, 1, {5, 2}}));
+
+    StepUntil([this] { return app.GetWorld().ActiveScene().Name() == "Map Scene"; });
+    app.Step();
+    Get<SessionService>().FinishMapState(Get<SessionService>().CurrentPointConfig());
+    StepUntil([this] { return IsInStage(); });
+    FinishMove();
+    EXPECT_EQ(Board(), "?gate ?foe2/9 ?heal3 | sword3x2 heal3 | hp10 armor1 tox2");
+}
+
+TEST_F(StageFlow, DeathComesBeforeThePassageAndWaitsOutAPause)
+{
+    EnterStage("gate foe5/9 ; gate | | hp5 $7");
+    pointer.Click(PointOf("d0"));
+    StepUntil([this] { return State() == AdventureState::PlayerDead; });
+
+    Time::SetScale(0);
+    Pass(3);
+    Time::SetScale(1);
+    Pass(2.1f);
+    EXPECT_TRUE(IsInStage());
+    Pass(0.2f);
+    EXPECT_FALSE(IsInStage());
+    EXPECT_EQ(Get<CharacterStats>().GetStatsData(), Get<CharacterStatsProvider>().GetInitialData());
+    EXPECT_EQ(Get<Wallet>().Gold().Value(), 7);
+}
+
+TEST_F(StageFlow, AScriptSeesItsOwnDecksHooksInOrder)
+{
+    EnterStage("?gold1 ?gold1 ?foe1/9 gate ; ?gold1 | | hp10 armor9 tox5");
+    Record();
+    // A refused move; two turns, the second with only the toxicity tick; a strike that armor absorbs.
+    Play("hero d0 d2 d1");
+    EXPECT_EQ(script.hooks, "T"
+                            "PT"
+                            "PT"
+                            "PDT");
+
+    script.hooks.clear();
+    Play("d3 d0");
+    EXPECT_EQ(script.hooks, "PDF");
+}
+
+TEST_F(StageFlow, TheDamageHookCanSaveTheHero)
+{
+    EnterStage("foe9/9 | | hp5");
+    script.answer = [this](char hook) {
+        if (hook == 'D') {
+            Hero().Heal(3);
+        }
+        return CompletedTask();
+    };
+    Record();
+    Play("d0");
+    ASSERT_TRUE(IsInStage());
+    EXPECT_EQ(Board(), "foe9/8 | | hp3");
+}
+
+TEST_F(StageFlow, NothingIsPickedOrResolvedWhileAHookIsPending)
+{
+    EnterStage("?trap1 ?gold1 | | hp5");
+    Play("d0");
+    script.answer = [](char) { return Delay(2); };
+    Record();
+
+    // The trap is gone by the time the script lets its second springing through.
+    Play("d0");
+    Play("d1");
+    EXPECT_EQ(Board(), ". ?gold1 | | hp5 tox1");
+    Pass(2);
+    Play("d1");
+    EXPECT_EQ(Board(), ". gold1 | | hp5 tox1");
+}
+
+TEST_F(StageFlow, AnErrorInAHookIsLoggedAndTheGameStaysUp)
+{
+    EnterStage("?gold1 | | hp5");
+    script.answer = [](char) -> Task<> { throw std::runtime_error("A broken script"); };
+    Record();
+
+    const Log::Capture log;
+    pointer.Click(PointOf("d0"));
+    Pass(1);
+    EXPECT_TRUE(log.Contains("A broken script"));
+    EXPECT_EQ(State(), AdventureState::Applying);
+    Get<SessionService>().FinishSession();
+    StepUntil([this] { return app.GetWorld().ActiveScene().Name() == "Menu Scene"; });
+}
+
+TEST_F(StageFlow, AShopUnlocksWhatIsBoughtAndSendsItAlong)
+{
+    Get<LockedCardsService>().Setup({ConfigOf("armor4"), ConfigOf("armor5")});
+    EnterShop("heal3@1 armor4@4 armor5@1 | | hp5 $4");
+    Record();
+    const auto priceColor = [this](const char* place) {
+        return Field().Shop->Container().GetTagFor(CardAt(place))->Object().GetComponentInChildren<Text>()->GetColor();
+    };
+    const Color affordable = priceColor("o1");
+    const Vec3 lastSlot = CardAt("o2").Object().Position();
+    const Ref<CardPriceTag> tag = Field().Shop->Container().GetTagFor(CardAt("o1"));
+    EXPECT_EQ(priceColor("o0"), affordable);
+
+    Play("o1");
+    EXPECT_FALSE(tag);
+    EXPECT_NE(priceColor("o0"), affordable);
+    EXPECT_EQ(Field().FindCardWorldPoint(CardAt("o1")).Position, lastSlot);
+    EXPECT_EQ(Get<LockedCardsService>().LockedCards(), std::vector{ConfigOf("armor5")});
+
+    Play("exit");
+    EXPECT_FALSE(IsInStage());
+    EXPECT_EQ(script.hooks, "PTP");
+    ASSERT_EQ(Get<InventoryService>().Cards().size(), 1u);
+    EXPECT_EQ(Get<InventoryService>().Cards()[0]->CardConfig, ConfigOf("armor4"));
+}
