@@ -15,6 +15,8 @@ public:
     void Add(PointerTarget& target) { _targets.push_back(&target); }
     void Remove(PointerTarget& target);
 
+    // Those that are enabled.
+    const std::vector<PointerTarget*>& Targets() const { return _targets; }
     // Whether it answers or only blocks.
     PointerTarget* TargetAt(Vec2 point) const;
     // A press becomes a drag once it has moved `dragDistance` pixels.

@@ -16,7 +16,8 @@ void AdventureScenarioService::ConstructScenario(const BaseAdventureScenarioConf
 
 Task<> AdventureScenarioService::Call(Task<> (IAdventureScenario::*hook)())
 {
-    return _scenario ? (_scenario->*hook)() : CompletedTask();
+    _lastHook = _scenario ? (_scenario->*hook)() : CompletedTask();
+    return _lastHook;
 }
 
 } // namespace Quillmoor

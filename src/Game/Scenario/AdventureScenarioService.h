@@ -15,6 +15,7 @@ public:
     // With no definition there is no script, and every hook completes at once.
     void ConstructScenario(const BaseAdventureScenarioConfig* scenarioConfig);
     const IAdventureScenario* Scenario() const { return _scenario; }
+    bool IsHookPending() const { return !_lastHook.IsDone(); }
 
     Task<> PlayerTurnStarted() { return Call(&IAdventureScenario::PlayerTurnStarted); }
     Task<> DeckFinished() { return Call(&IAdventureScenario::DeckFinished); }
@@ -26,6 +27,7 @@ private:
 
     Container& _container;
     IAdventureScenario* _scenario = nullptr;
+    Task<> _lastHook = CompletedTask();
     // A replaced script gets no more hooks, but stays in memory for the tasks it may have left running.
     std::vector<std::unique_ptr<IAdventureScenario>> _builtScenarios;
 };

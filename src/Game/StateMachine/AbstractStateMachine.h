@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Core/EnumNames.h"
+#include "Engine/Events/Stream.h"
 
 #include <map>
 #include <memory>
@@ -67,6 +68,8 @@ public:
     }
 
     TKey CurrentKey() const override { return _currentKey; }
+    // Fires before the new state starts its work. For watching: a handler must not make a transition.
+    const Engine::Stream<TKey>& Entered() const { return _entered; }
 
     void TransitTo(TKey stateKey) override
     {
@@ -100,12 +103,14 @@ private:
     {
         _currentKey = stateKey;
         _currentState = std::move(state);
+        _entered.Fire(stateKey);
         _currentState->Enter();
     }
 
     std::map<TKey, std::shared_ptr<IState>> _states;
     std::shared_ptr<IState> _currentState;
     TKey _currentKey{};
+    Engine::Subject<TKey> _entered;
 };
 
 } // namespace Quillmoor

@@ -16,6 +16,7 @@ public:
     void Setup(AdventureStateMachineFactory& stateMachineFactory, SessionService& session);
 
     AdventureState CurrentState() const { return _stateMachine->CurrentKey(); }
+    const Stream<AdventureState>& StateEntered() const { return _stateMachine->Entered(); }
 
 private:
     void Awake() override;

@@ -51,6 +51,8 @@ private:
 // A card is pressed: this is a tap, which pairs it with the hero, or the start of a drag.
 class AdventurePreparationState : public IState {
 public:
+    static constexpr float USAGE_DURATION = 0.35f; // The longest tap, in real time.
+
     AdventurePreparationState(IAdventureTransitor& stateMachine, CardDragAndDropService& cardDragAndDropService,
                               InteractableRaycaster& raycaster, IInputService& inputService,
                               IInteractablePairsResolverService& resolver, CardsHighlightService& cardHighlight,
@@ -62,7 +64,6 @@ public:
     void Exit() override { _compositeDisposable.Clear(); }
 
 private:
-    static constexpr float USAGE_DURATION = 0.35f; // The longest tap, in real time.
     static constexpr float PLANE_HEIGHT = -2;
 
     // The pixels that the pointer may stray during a tap. It follows the window's size.

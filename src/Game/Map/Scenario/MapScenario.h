@@ -41,6 +41,8 @@ public:
         _scenario = config ? config->BuildScenario(_container) : nullptr;
     }
 
+    const IMapScenario* Scenario() const { return _scenario.get(); }
+
     Task<> MapInitializedHandler() { return _scenario ? _scenario->MapInitialized() : CompletedTask(); }
     Task<> PathNodeSelected() { return _scenario ? _scenario->PathNodeSelected() : CompletedTask(); }
 
