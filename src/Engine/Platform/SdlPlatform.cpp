@@ -194,6 +194,11 @@ void SdlPlatform::SetResolution(int width, int height, DisplayMode mode)
     if (mode == DisplayMode::MaximizedWindow) {
         SDL_MaximizeWindow(window);
     } else if (mode != DisplayMode::Windowed) {
+        // Where no window manager answers the request, the window has to cover the display by itself.
+        if (SDL_Rect display; SDL_GetDisplayBounds(DisplayIndex(), &display) == 0) {
+            SDL_SetWindowSize(window, display.w, display.h);
+            SDL_SetWindowPosition(window, display.x, display.y);
+        }
         const SDL_DisplayMode displayMode{0, width, height, 0, nullptr};
         const bool isExclusive = mode == DisplayMode::ExclusiveFullScreen &&
                                  SDL_SetWindowDisplayMode(window, &displayMode) == 0 &&

@@ -5,6 +5,9 @@
 #include "Engine/UI/ScrollArea.h"
 
 namespace Engine {
+namespace {
+constexpr float SCREEN_MARGIN = 8;
+}
 
 void Dropdown::DeclareFields(Fields& fields)
 {
@@ -75,7 +78,7 @@ void Dropdown::Open()
     const float frame = _panel->Size().y - _scrollArea->GetRectTransform().Size().y;
     _panel->SetSizeDelta({0, std::min(content.Size().y + frame, _maxHeight)});
     _panel->SetAnchoredPosition({0, 0});
-    _panel->KeepOnScreen();
+    _panel->KeepOnScreen(SCREEN_MARGIN);
     _scrollArea->CenterOn(*content.Object().Child(std::max(_value, 0)).GetComponent<RectTransform>());
 }
 

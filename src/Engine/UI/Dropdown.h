@@ -16,7 +16,6 @@ class Dropdown : public Widget {
 public:
     void DeclareFields(Fields& fields) override;
 
-    const std::vector<std::string>& Options() const { return _options; }
     // Sets the value back to 0 without reporting it.
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& options);

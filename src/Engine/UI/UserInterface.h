@@ -27,8 +27,6 @@ public:
     Vec2 ScreenSize() const;
     // Screen pixels for each canvas unit.
     float CanvasScale() const;
-    // From screen pixels to canvas units, counted from the middle of the screen.
-    Vec2 ScreenToCanvas(Vec2 screenPoint) const { return (screenPoint - ScreenSize() / 2.0f) / CanvasScale(); }
 
     // Shows a line of text over everything, in this frame only. The area is in screen pixels, from the bottom left.
     void Label(const Rect& area, std::string text, Color color);
