@@ -78,11 +78,10 @@ TEST_F(Move, OnlyAShortPressIsATap)
     EXPECT_EQ(Board(), "heal1 | heal3 | hp5");
 }
 
-TEST_F(Move, ADragStartsPastATwentiethOfTheScreensPresentHeight)
+TEST_F(Move, ADragStartsPastATwentiethOfTheScreensHeight)
 {
-    EnterStage("?heal1 | heal3 | hp5");
     platform.GetScreen().Resize(2560, 1440);
-    app.Step();
+    EnterStage("?heal1 | heal3 | hp5");
     const Vec2 start = PointOf("h0");
     pointer.Press(start);
     pointer.MoveTo(start + Vec2(0, 71));

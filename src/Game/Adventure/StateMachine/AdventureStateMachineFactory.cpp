@@ -59,10 +59,10 @@ std::unique_ptr<AdventureStateMachine> AdventureStateMachineFactory::Create(Loca
     if (isStage) {
         machine->Bind(EndMove, _container.Create<AdventureEndMoveState>(*machine));
         machine->Bind(Passage, _container.Create<AdventurePassageToNextStageState>(*machine));
-        machine->Bind(PlayerDead, _container.Create<AdventurePlayerDeadState>());
+        machine->Bind(PlayerDead, _container.Create<AdventurePlayerDeadState>(*machine));
     } else {
         machine->Bind(EndMove, _container.Create<ShopEndMoveState>(*machine));
-        machine->Bind(Passage, _container.Create<ShopExitState>());
+        machine->Bind(Passage, _container.Create<ShopExitState>(*machine));
     }
     return machine;
 }

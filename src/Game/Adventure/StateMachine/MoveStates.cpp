@@ -40,7 +40,7 @@ Quat TiltFor(Vec3 velocity)
     return Euler(lean(velocity.z, 20, 15), lean(velocity.x, 10, 30), 0);
 }
 
-// The rule moves the card from here on. One that was never in the hand may stay where it lies, so it is put there.
+// The rule moves the card from here on. One that is not held may stay on the desk, so it is settled in its slot.
 void EndPressAnimation(BaseCard& card)
 {
     if (card.IsMovable()) {
@@ -109,7 +109,7 @@ AdventurePreparationState::AdventurePreparationState(
     , _resolveMessageService(resolveMessageService)
     , _popupHintsService(popupHintsService)
     , _deviceSettingsService(deviceSettingsService)
-    , _screen(screen)
+    , ScreenDelta(TAP_SLACK * screen.Size().y)
 {
 }
 
@@ -133,11 +133,6 @@ void AdventurePreparationState::Enter()
     _compositeDisposable.Add(_inputService.MainUp().Subscribe([this] { OnRelease(); }));
 }
 
-float AdventurePreparationState::ScreenDelta() const
-{
-    return TAP_SLACK * _screen.Size().y;
-}
-
 // A hand card rises to the pointer; any other sinks back into its slot.
 Sequence AdventurePreparationState::CreatePressSequence(BaseCard& card) const
 {
@@ -158,7 +153,7 @@ void AdventurePreparationState::WatchForDrag(Vec3 pressPosition)
 {
     _compositeDisposable.Add(EveryUpdate().Subscribe([this, pressPosition] {
         if (_useCardTimer.IsUnscalePassed(USAGE_DURATION) ||
-            glm::distance(pressPosition, _inputService.PointerPosition()) > ScreenDelta()) {
+            glm::distance(pressPosition, _inputService.PointerPosition()) > ScreenDelta) {
             _stateMachine.TransitTo(AdventureState::Moving);
         }
     }));

@@ -66,8 +66,6 @@ public:
 private:
     static constexpr float PLANE_HEIGHT = -2;
 
-    // The pixels that the pointer may stray during a tap. It follows the window's size.
-    float ScreenDelta() const;
     Sequence CreatePressSequence(BaseCard& card) const;
     void WatchForDrag(Vec3 pressPosition);
     void OnRelease();
@@ -81,9 +79,9 @@ private:
     CardsFailResolveMessageService& _resolveMessageService;
     PopupHintsService& _popupHintsService;
     DeviceSettingsService& _deviceSettingsService;
-    const Screen& _screen;
     CompositeDisposable _compositeDisposable;
     CountdownTimer _useCardTimer;
+    const float ScreenDelta; // The pixels that the pointer may stray during a tap.
 };
 
 // Drags a hand card, and takes the highlighted card under the pointer as its partner.

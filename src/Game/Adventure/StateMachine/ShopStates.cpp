@@ -79,9 +79,9 @@ Task<> ShopEndMoveState::Run()
     }
 }
 
-ShopExitState::ShopExitState(SessionService& sessionService, CardsFieldHolder& cardsFieldHolder,
+ShopExitState::ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService, CardsFieldHolder& cardsFieldHolder,
                              IInputService& inputService, IGameUI& gameUI, AnalyticService& analyticService)
-    : _sessionService(sessionService)
+    : _stateMachine(stateMachine), _sessionService(sessionService)
     , _cardsFieldHolder(cardsFieldHolder)
     , _inputService(inputService)
     , _gameUI(gameUI)

@@ -63,12 +63,13 @@ private:
 // The last state: it hands the purchases to the session, which changes the scene.
 class ShopExitState : public AdventureTaskState {
 public:
-    ShopExitState(SessionService& sessionService, CardsFieldHolder& cardsFieldHolder, IInputService& inputService,
+    ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService, CardsFieldHolder& cardsFieldHolder, IInputService& inputService,
                   IGameUI& gameUI, AnalyticService& analyticService);
 
 private:
     Task<> Run() override;
 
+    [[maybe_unused]] IAdventureTransitor& _stateMachine;
     SessionService& _sessionService;
     CardsFieldHolder& _cardsFieldHolder;
     IInputService& _inputService;

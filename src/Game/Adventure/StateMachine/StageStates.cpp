@@ -167,10 +167,10 @@ Task<> AdventurePassageToNextStageState::Run()
                                                _cardsFieldHolder.Hero().GetCurrentStats());
 }
 
-AdventurePlayerDeadState::AdventurePlayerDeadState(SessionService& sessionService, IInputService& inputService,
+AdventurePlayerDeadState::AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService, IInputService& inputService,
                                                    BlackScenarioTint& blackTint, MusicService& musicService,
                                                    AnalyticService& analyticService)
-    : _sessionService(sessionService)
+    : _stateMachine(stateMachine), _sessionService(sessionService)
     , _inputService(inputService)
     , _blackTint(blackTint)
     , _musicService(musicService)

@@ -111,12 +111,13 @@ private:
 // The last state: it reports the death to the session, which changes the scene.
 class AdventurePlayerDeadState : public AdventureTaskState {
 public:
-    AdventurePlayerDeadState(SessionService& sessionService, IInputService& inputService, BlackScenarioTint& blackTint,
+    AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService, IInputService& inputService, BlackScenarioTint& blackTint,
                              MusicService& musicService, AnalyticService& analyticService);
 
 private:
     Task<> Run() override;
 
+    [[maybe_unused]] IAdventureTransitor& _stateMachine;
     SessionService& _sessionService;
     IInputService& _inputService;
     BlackScenarioTint& _blackTint;
