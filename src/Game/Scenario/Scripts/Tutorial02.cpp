@@ -64,6 +64,8 @@ Task<> Tutorial02_AdventureScenario::PlayerTurnStarted()
     } else if (_state == State::AttackWithWeapon && !_enemies[0]) {
         const bool isOneLeft = DeskCards<EnemyCard>().size() <= 1;
         co_await (isOneLeft ? AskToAttackWithHands() : Abandon("a desk with only two enemies"));
+    } else if (_state == State::AttackWithWeapon && !_weaponCard) {
+        co_await Abandon("a weapon that lasts until the first enemy falls");
     } else if (_state == State::AttackWithHands && DeskCards<EnemyCard>().empty()) {
         co_await Finish();
     }

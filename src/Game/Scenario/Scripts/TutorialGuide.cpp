@@ -40,15 +40,7 @@ bool TutorialGuide::TakeDownIfFollowed()
     if (!target || (target != _dragAndDrop.SelectedCard() && target != _dragAndDrop.SecondCard())) {
         return false;
     }
-    TakeDown();
-    return true;
-}
 
-void TutorialGuide::TakeDown()
-{
-    if (_raisedCards.empty()) {
-        return;
-    }
     _screen.HidePointer();
     _screen.HideText(HINT_FADE);
     _tint.Hide();
@@ -57,6 +49,7 @@ void TutorialGuide::TakeDown()
             card->SetOnTopRender(false);
         }
     }
+    return true;
 }
 
 void TutorialGuide::Dismiss()

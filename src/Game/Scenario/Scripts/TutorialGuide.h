@@ -22,7 +22,6 @@ public:
     // Takes the guidance down if the move's pair holds the card pointed at. That happens once for each step, however
     // many moves the step takes.
     bool TakeDownIfFollowed();
-    void TakeDown();
     // Fades whatever hint is left when the deck ends.
     void Dismiss();
 
