@@ -79,9 +79,11 @@ Task<> ShopEndMoveState::Run()
     }
 }
 
-ShopExitState::ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService, CardsFieldHolder& cardsFieldHolder,
-                             IInputService& inputService, IGameUI& gameUI, AnalyticService& analyticService)
-    : _stateMachine(stateMachine), _sessionService(sessionService)
+ShopExitState::ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService,
+                             CardsFieldHolder& cardsFieldHolder, IInputService& inputService, IGameUI& gameUI,
+                             AnalyticService& analyticService)
+    : _stateMachine(stateMachine)
+    , _sessionService(sessionService)
     , _cardsFieldHolder(cardsFieldHolder)
     , _inputService(inputService)
     , _gameUI(gameUI)

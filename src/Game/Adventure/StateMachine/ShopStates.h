@@ -63,8 +63,8 @@ private:
 // The last state: it hands the purchases to the session, which changes the scene.
 class ShopExitState : public AdventureTaskState {
 public:
-    ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService, CardsFieldHolder& cardsFieldHolder, IInputService& inputService,
-                  IGameUI& gameUI, AnalyticService& analyticService);
+    ShopExitState(IAdventureTransitor& stateMachine, SessionService& sessionService, CardsFieldHolder& cardsFieldHolder,
+                  IInputService& inputService, IGameUI& gameUI, AnalyticService& analyticService);
 
 private:
     Task<> Run() override;

@@ -167,10 +167,11 @@ Task<> AdventurePassageToNextStageState::Run()
                                                _cardsFieldHolder.Hero().GetCurrentStats());
 }
 
-AdventurePlayerDeadState::AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService, IInputService& inputService,
-                                                   BlackScenarioTint& blackTint, MusicService& musicService,
-                                                   AnalyticService& analyticService)
-    : _stateMachine(stateMachine), _sessionService(sessionService)
+AdventurePlayerDeadState::AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService,
+                                                   IInputService& inputService, BlackScenarioTint& blackTint,
+                                                   MusicService& musicService, AnalyticService& analyticService)
+    : _stateMachine(stateMachine)
+    , _sessionService(sessionService)
     , _inputService(inputService)
     , _blackTint(blackTint)
     , _musicService(musicService)

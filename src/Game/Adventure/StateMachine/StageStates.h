@@ -111,8 +111,9 @@ private:
 // The last state: it reports the death to the session, which changes the scene.
 class AdventurePlayerDeadState : public AdventureTaskState {
 public:
-    AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService, IInputService& inputService, BlackScenarioTint& blackTint,
-                             MusicService& musicService, AnalyticService& analyticService);
+    AdventurePlayerDeadState(IAdventureTransitor& stateMachine, SessionService& sessionService,
+                             IInputService& inputService, BlackScenarioTint& blackTint, MusicService& musicService,
+                             AnalyticService& analyticService);
 
 private:
     Task<> Run() override;
