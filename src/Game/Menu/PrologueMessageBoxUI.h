@@ -6,6 +6,7 @@
 #include "Engine/UI/Widgets.h"
 #include "Game/Common.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace Quillmoor {
@@ -24,6 +25,7 @@ public:
 
     void DeclareFields(Fields& fields) override;
 
+    bool CanAnswer(Result result) const { return std::ranges::count(_buttons, result, &ButtonData::Result) > 0; }
     void Setup(Callback callback);
     // Shrinks away, and then destroys the box.
     Task<> Hide();
