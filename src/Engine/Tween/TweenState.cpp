@@ -165,6 +165,7 @@ void TweenList::Update()
         if (tween->IsAlive()) {
             return false;
         }
+        tween->Stop(); // A sequence orphaned after its turn has yet to stop its children.
         if (tween->_ended) {
             ended.push_back(*tween->_ended);
         }

@@ -76,6 +76,18 @@ TEST_F(TweenTest, StoppingLeavesTheValueAndResumesTheWaiterWithoutCallbacks)
     EXPECT_NEAR(X(), 0.5f, 1e-3f);
 }
 
+TEST_F(TweenTest, ASequenceWhoseOwnerALaterTweenDestroysTakesItsTweensWithIt)
+{
+    SceneObject& owner = Make();
+    const Tween move = Tweens::Position(object, RIGHT, {1});
+    const Task<> waiter = move;
+    Sequence::Create(owner).Chain(move);
+    Tweens::Scale(object, 2.0f, {0.5f}).OnComplete([&owner] { owner.Destroy(); });
+    Pass(0.6f);
+    EXPECT_FALSE(move.IsAlive());
+    EXPECT_TRUE(waiter.IsDone());
+}
+
 TEST_F(TweenTest, SwingsGoOutAndComeHome)
 {
     object.SetPosition(UP);

@@ -184,5 +184,11 @@ TEST_F(MapSceneTest, FromTheLastPointThePawnWalksIntoTheNextChapterWhichIsSavedA
     EXPECT_EQ(std::pair(bigLabel.Object().Position(), bigLabel.FontSize()), bigAtRest);
 }
 
+TEST_F(MapSceneTest, TheChapterNumberOfAStoredRunDoesNotOverflow)
+{
+    Open(std::numeric_limits<int>::max(), ENTRY);
+    EXPECT_EQ(player.Get<Text>("Chapter Counter/Label").GetText(), "Chapter 2147483647");
+}
+
 } // namespace
 } // namespace Quillmoor

@@ -6,6 +6,7 @@
 #include "Game/Core/SessionService.h"
 #include "Game/Localization/TextLocalizator.h"
 #include "Game/Utils/RomanNumeralConverter.h"
+#include "Game/Utils/SaturatingMath.h"
 
 namespace Quillmoor {
 
@@ -49,7 +50,7 @@ Task<> MapChapterCounterUI::PlayNewChapterAnimation()
 void MapChapterCounterUI::ShowChapterOn(TextLocalizator& label) const
 {
     label.GetLocalizedString().arguments = {
-        RomanNumeralConverter::ToRoman(_session->SessionNavigator().LocationIndex() + 1)};
+        RomanNumeralConverter::ToRoman(SaturatingAdd(_session->SessionNavigator().LocationIndex(), 1))};
     label.Refresh();
 }
 
