@@ -155,6 +155,46 @@ TEST_F(Move, ATrapSpringsAgainUntilItLeavesAndLeavesOnce)
     }
 }
 
+TEST_F(Move, ATrapThatLeavesUnderThePointerIsLetGo)
+{
+    for (const bool isPressed : {false, true}) {
+        EnterStage("?trap1 | | hp5");
+        const Vec2 point = PointOf("d0");
+        const Ref<BaseCard> trap = CardAt("d0");
+        Play("d0");
+        pointer.MoveTo(point);
+        if (isPressed) {
+            pointer.Press(point);
+        }
+        EXPECT_EQ(Get<CardDragAndDropService>().SelectedCard(), trap.Get());
+        StepUntil([&] { return trap->IsLeavingPlay(); });
+        EXPECT_EQ(Get<CardDragAndDropService>().SelectedCard(), nullptr);
+        pointer.Release();
+        Pass(1);
+        EXPECT_EQ(State(), AdventureState::Selection);
+        EXPECT_EQ(Board(), "| | hp5 tox1");
+    }
+}
+
+TEST_F(Move, APauseHoldsAStrikeAndKeepsThePointerOffTheCards)
+{
+    EnterStage("foe2/5 . . . ?gold1 | sword3x2 | hp5");
+    pointer.Press(PointOf("h0"));
+    pointer.MoveTo(PointOf("d0"));
+    Pass(0.2f);
+    pointer.Release();
+    pointer.Click("PauseButton");
+    Pass(3);
+    EXPECT_EQ(Board(), "foe2/5 . . . ?gold1 | sword3x2 | hp5");
+    pointer.Click("Resume");
+    FinishMove();
+
+    pointer.Click("PauseButton");
+    pointer.Click(PointOf("d4"));
+    EXPECT_EQ(State(), AdventureState::Selection);
+    EXPECT_EQ(Board(), "foe2/2 . . . ?gold1 | sword3x1 | hp3");
+}
+
 TEST_F(Move, ALeavingCardStaysOutOfReachWhenAScriptFreesTheField)
 {
     EnterStage("gold1 | | hp5");

@@ -107,6 +107,16 @@ TEST_F(Rules, EnemiesComeUpInGroupsAndStrikeFromTheNextTurnOn)
     });
 }
 
+TEST_F(Rules, AStrikePastTheLargestIntegerStillKills)
+{
+    for (const std::string board : {"foe2147483647/9 foe2/9 | | hp5", "foe2/9 | | hp5 armor-2147483648"}) {
+        EnterStage(board);
+        pointer.Click(PointOf("d0"));
+        Pass(2);
+        EXPECT_EQ(State(), AdventureState::PlayerDead) << board;
+    }
+}
+
 TEST_F(Rules, Fighting)
 {
     Check({

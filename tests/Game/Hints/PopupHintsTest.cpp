@@ -4,6 +4,7 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Adventure/Core/CardsFieldHolder.h"
+#include "Game/Adventure/Desk/CardPriceTag.h"
 #include "Game/Adventure/Desk/CardsField.h"
 #include "Game/Adventure/Services/CardDragAndDropService.h"
 #include "Game/Cards/Configs/CardConfigs.h"
@@ -155,6 +156,23 @@ TEST_F(PopupHintsTest, AHintOfOneTextShowsItWithoutTheTitleBefore)
     EXPECT_EQ(Shown("Description"), "New!");
     EXPECT_EQ(Shown("Title"), "");
     EXPECT_FALSE(panel.Find("Divider")->IsActive());
+
+    SceneObject& described = Make("{template: templates/cards/heal, components: [CardDescriptionHint: {card: .}]}");
+    described.GetComponent<BaseCard>()->Setup(card.Config(), true, CardHolder::None);
+    described.GetComponent<IHint>()->Apply(display);
+    EXPECT_EQ(Shown("Description"), card.Config()->CardDescription.Value());
+}
+
+TEST_F(PopupHintsTest, TheRibbonOfANewOfferExplainsItself)
+{
+    CardPriceTag& tag = *Make("templates/stage/price_tag").GetComponent<CardPriceTag>();
+    platform.GetPointer().MoveTo(Camera::Main().WorldToScreenPoint(tag.Object().Find("Ribbon")->Position()));
+    service.Enable();
+    for (const bool isNew : {true, false}) {
+        tag.Setup({.IsLocked = isNew});
+        Pass(1.1f);
+        EXPECT_EQ(panel.IsActive(), isNew);
+    }
 }
 
 TEST_F(PopupHintsTest, ASecondRefusalRestartsTheFade)

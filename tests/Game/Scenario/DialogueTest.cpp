@@ -108,6 +108,23 @@ TEST_F(DialogueTest, AClickCompletesTheTextAndOnlyAClickOnTheWholeTextCloses)
     EXPECT_EQ(Board(), ". foe1/1 | | hp10") << "a click went through to the card";
 }
 
+TEST_F(DialogueTest, APauseHoldsTheLineAndTakesTheClicks)
+{
+    const Task<> run = Run({Actor_01}, {&Hero()});
+    Pass(0.2f);
+    pointer.Click("PauseButton");
+    const auto shown = Line().TextMesh().VisibleCharacters();
+    Pass(1);
+    pointer.Click(Vec2(5, 5));
+    EXPECT_EQ(Line().TextMesh().VisibleCharacters(), shown);
+
+    pointer.Click("Resume");
+    Pass(0.3f);
+    EXPECT_GT(Line().TextMesh().VisibleCharacters(), shown);
+    EXPECT_EQ(Watch(1), "hero ");
+    EXPECT_TRUE(run.IsDone());
+}
+
 TEST_F(DialogueTest, TheBoxStaysOnScreenWithItsArrowAtTheSpeaker)
 {
     struct Case {

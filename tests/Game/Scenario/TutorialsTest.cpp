@@ -138,5 +138,18 @@ TEST_F(TutorialsTest, ALoneEnemyHasNoDialogueButTheRescueGoesOn)
     EXPECT_EQ(log.Errors(), 2);
 }
 
+TEST_F(TutorialsTest, ADeskTooSmallForTheArcherDoesNotLeaveTheScreenWhite)
+{
+    const Log::Capture log;
+    EnterScript("scenarios/rescue", "foe5/99 foe5/99");
+    Field().Object().GetComponentInChildren<CardDeskCells>()->Dimension = {4, 1};
+    PlayAndWatch("d0");
+    pointer.Click(PointOf("d0"));
+    Watch(40);
+    EXPECT_TRUE(log.Contains("a cell for the archer"));
+    EXPECT_EQ(State(), AdventureState::Selection);
+    EXPECT_FALSE(IsDimmed());
+}
+
 } // namespace
 } // namespace Quillmoor

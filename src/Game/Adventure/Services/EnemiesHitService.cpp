@@ -6,6 +6,7 @@
 #include "Game/Cards/Model/EnemyCard.h"
 #include "Game/Cards/Model/HeroCard.h"
 #include "Game/Utils/CameraEffectsService.h"
+#include "Game/Utils/SaturatingMath.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ Task<bool> EnemiesHitService::ExecuteHit()
     for (const Ref<BaseCard>& card : _cardsFieldHolder.CurrentField().Desk->Container().GetCards()) {
         auto* enemy = dynamic_cast<EnemyCard*>(card.Get());
         if (enemy && enemy->IsOpen() && std::ranges::find(_exclusionCards, card) == _exclusionCards.end()) {
-            damage += enemy->Damage();
+            damage = SaturatingAdd(damage, enemy->Damage());
             wiggles.Group(Tweens::Rotation(*enemy, Euler(0, WIGGLE_ANGLE, 0), WIGGLE));
             lastStriker = enemy;
         }

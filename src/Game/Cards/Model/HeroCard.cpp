@@ -5,6 +5,7 @@
 #include "Game/Cards/Configs/CardConfigs.h"
 #include "Game/Core/Economy/CharacterStats.h"
 #include "Game/Interactable/Creatures/CharacterInteractionController.h"
+#include "Game/Utils/SaturatingMath.h"
 
 #include <limits>
 
@@ -74,7 +75,7 @@ void HeroCard::TakeDamage(int damage, DamageType damageType)
         _view->SetArmor(_armor.Value());
     }
     if (damage > absorbed) {
-        _health.Decrease(damage - absorbed);
+        _health.Decrease(SaturatingSubtract(damage, absorbed));
         ShowHealth();
     }
     ShowCondition();

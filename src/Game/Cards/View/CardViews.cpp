@@ -5,6 +5,8 @@
 #include "Engine/Text/Text.h"
 #include "Game/Localization/TextLocalizator.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 namespace Quillmoor {
@@ -18,7 +20,7 @@ void Write(Text& text, int value)
 
 void Write(Text& text, int value, int maxValue)
 {
-    text.SetText(std::to_string(value) + '/' + std::to_string(maxValue));
+    text.SetText(fmt::format("{0}/{1}", value, maxValue));
 }
 
 } // namespace

@@ -217,7 +217,11 @@ Task<> Tutorial03_AdventureScenario::Awaken()
     figure->ToggleOnAlive(false); // Healing stood her up, but she lies until the archer has spoken.
 
     _cardDestructionService.DestroyAllDeskCardsImmediatly();
-    _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL).Forget();
+    if (Field().Desk->Cells().InBounds(ARCHER_CELL)) {
+        _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL).Forget();
+    } else {
+        ReportLack("a cell for the archer");
+    }
     PlayEffect(_config.IntoxicHitClip);
     SwitchMusic(_config.RabbitArcherTheme);
     co_await Delay(1);
