@@ -241,6 +241,8 @@ TEST_F(Move, ThePressLetsGoOfACardWhenItsPairIsResolved)
     pointer.MoveTo(PointOf("d0"));
     Pass(0.2f);
     pointer.Click(PointOf("d0"));
+    ASSERT_EQ(State(), AdventureState::Applying);
+    EXPECT_LT(glm::distance(CardAt("d0").Object().Position(), cell), 1e-4f) << "it is still sinking";
     pointer.MoveTo({0, 0});
     FinishMove();
     Pass(1);
