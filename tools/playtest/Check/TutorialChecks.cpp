@@ -21,6 +21,7 @@ namespace Quillmoor::Playtest {
 namespace {
 
 constexpr int BONE_DEPTH = 4;
+constexpr int ARCHER_CELL = 5;
 
 // Only where the game begins is it known with what hand and stats the hero arrives.
 void CheckPlacement(Findings& findings)
@@ -186,6 +187,8 @@ void CheckRescue(Findings& findings, const FixedDeck& deck, const DeckAtPoint& p
     const Cards cards = CardsOf(deck);
     findings.Require(CountOf<PassageCardConfig>(cards) + CountOf<ToxicTrapCardConfig>(cards) == 0, deck, "cards",
                      "the rescue allows no passage and no trap");
+    findings.Require(place.Cells()->CellsCount() > ARCHER_CELL, place.point, "field",
+                     "the desk has no cell for the archer");
     const auto enemies = CellsWith<EnemyCardConfig>(deck);
     if (!findings.Require(enemies.size() >= 2 && AreConnected(enemies, *place.Cells()), deck, "cards",
                           "the rescue needs two or more enemies, all connected")) {
