@@ -11,6 +11,7 @@ inline constexpr std::string_view PAUSE = "PauseButton";
 inline constexpr std::string_view RESUME = "Resume";
 inline constexpr std::string_view SETTINGS = "Settings";
 inline constexpr std::string_view APPLY = "Apply";
+inline constexpr std::string_view SKIP = "Skip";
 inline constexpr std::string_view OK = "Ok";
 inline constexpr std::string_view EXIT = "Exit";
 

@@ -83,8 +83,7 @@ bool PatientPlayer::TryToAct()
     }
     if (_driver.Speech()) {
         _driver.Wait(READ_LINE);
-        _gestures.TapAt(_driver.ScreenSize() / 2.0f);
-        return true;
+        return _gestures.Click(Widgets::SKIP);
     }
     return _driver.AwaitsPoint() ? ChoosePoint() : _driver.AwaitsMove() && MakeMove();
 }
