@@ -99,7 +99,8 @@ std::optional<ClipCorners> ProjectQuad(const Mat4& localToClip, const QuadCorner
 }
 
 QuadBatch::QuadBatch()
-    : _sprites(std::make_unique<SpriteTextures>(_atlas))
+    : _atlas([this] { Flush(); })
+    , _sprites(std::make_unique<SpriteTextures>(_atlas))
     , _program(std::make_unique<Gl::Program>(VERTEX_SHADER, FRAGMENT_SHADER))
 {
     glGenVertexArrays(1, &_vertexArray);

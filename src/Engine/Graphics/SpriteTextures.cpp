@@ -29,8 +29,8 @@ const SpriteTextures::Texels& SpriteTextures::Get(const Sprite& sprite, float pi
 {
     const SpriteRecord& record = sprite.Record();
     const float pixels = record.measures.inkWidth * record.measures.inkHeight * pixelsPerArtUnit * pixelsPerArtUnit;
-    std::size_t level =
-        sprite.LevelFor(pixelsPerArtUnit * (pixels > LARGE_ART_PIXELS ? LARGE_ART_DETAIL : SMALL_ART_DETAIL));
+    const bool isLarge = pixels > LARGE_ART_PIXELS;
+    std::size_t level = sprite.LevelFor(pixelsPerArtUnit * (isLarge ? LARGE_ART_DETAIL : SMALL_ART_DETAIL));
     while (static_cast<int>(std::max(record.levels[level].width, record.levels[level].height)) > _maxTextureSize) {
         ++level;
     }
@@ -38,8 +38,12 @@ const SpriteTextures::Texels& SpriteTextures::Get(const Sprite& sprite, float pi
     Entry& entry = _entries[&record.levels[level]];
     if (!entry.ownTexture && !_atlas.Holds(entry.texels.region)) {
         entry = Load(sprite, level);
+        if (entry.ownTexture) {
+            _withOwnTexture.push_back(&entry);
+        }
     }
     entry.idleFrames = 0;
+    entry.texels.isOpaque = isLarge && record.isOpaque;
     return entry.texels;
 }
 
@@ -51,7 +55,6 @@ SpriteTextures::Entry SpriteTextures::Load(const Sprite& sprite, std::size_t lev
     if (std::max(bitmap.width, bitmap.height) > MAX_SHARED_SIDE || bitmap.width * bitmap.height > MAX_SHARED_TEXELS) {
         entry.ownTexture = std::make_unique<Gl::Texture>(bitmap.width, bitmap.height);
         entry.ownTexture->Upload(bitmap, 0, 0);
-        entry.texels.isOpaque = sprite.Record().isOpaque;
         region = {.texture = entry.ownTexture->Id(), .uvBottomLeft = {0, 1}, .uvTopRight = {1, 0}};
     } else {
         region = _atlas.Add(bitmap);
@@ -68,11 +71,12 @@ SpriteTextures::Entry SpriteTextures::Load(const Sprite& sprite, std::size_t lev
 
 void SpriteTextures::BeginFrame()
 {
-    for (auto& [level, entry] : _entries) {
-        if (entry.ownTexture && ++entry.idleFrames > MAX_IDLE_FRAMES) {
-            entry = {};
+    for (Entry* entry : _withOwnTexture) {
+        if (++entry->idleFrames > MAX_IDLE_FRAMES) {
+            *entry = {};
         }
     }
+    std::erase_if(_withOwnTexture, [](const Entry* entry) { return !entry->ownTexture; });
 }
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/TextureAtlas.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -38,6 +39,7 @@ private:
     TextureAtlas& _atlas;
     int _maxTextureSize;
     std::unordered_map<const SpriteLevel*, Entry> _entries;
+    std::vector<Entry*> _withOwnTexture;
 };
 
 } // namespace Engine

@@ -1,4 +1,4 @@
-// Packs bitmaps into texture pages as they arrive.
+// Packs bitmaps into one texture as they arrive. A full page is used again, since a new one is slow to get.
 #include "Engine/Graphics/TextureAtlas.h"
 
 #include "Engine/Graphics/Gl.h"
@@ -11,9 +11,10 @@
 namespace Engine {
 namespace {
 
+constexpr int FIRST_PAGE_SIZE = 2048;
 constexpr int MAX_PAGE_SIZE = 8192;
 // A page that overflows so soon after it was emptied is too small for one scene, rather than full of old ones.
-constexpr int CROWDED_FRAMES = 20;
+constexpr int CROWDED_FRAMES = 4;
 
 // Unique across atlases, so that no atlas mistakes another's region for its own.
 std::uint32_t NextGeneration()
@@ -41,9 +42,10 @@ struct TextureAtlas::Page {
         : texture(width, height)
         , nodes(static_cast<std::size_t>(width))
     {
-        stbrp_init_target(&packer, width, height, nodes.data(), width);
+        Empty();
     }
 
+    void Empty() { stbrp_init_target(&packer, texture.Width(), texture.Height(), nodes.data(), texture.Width()); }
     bool Place(stbrp_rect& rect) { return stbrp_pack_rects(&packer, &rect, 1) != 0; }
 
     Gl::Texture texture;
@@ -51,8 +53,10 @@ struct TextureAtlas::Page {
     stbrp_context packer{};
 };
 
-TextureAtlas::TextureAtlas()
-    : _maxPageSize(std::min(Gl::Texture::MaxSize(), MAX_PAGE_SIZE))
+TextureAtlas::TextureAtlas(std::function<void()> beforeEmptying)
+    : _beforeEmptying(std::move(beforeEmptying))
+    , _page(std::make_unique<Page>(FIRST_PAGE_SIZE, FIRST_PAGE_SIZE))
+    , _maxPageSize(std::min(Gl::Texture::MaxSize(), MAX_PAGE_SIZE))
     , _generation(NextGeneration())
 {
 }
@@ -65,15 +69,14 @@ AtlasRegion TextureAtlas::Add(const Bitmap& bitmap)
     stbrp_rect rect{};
     rect.w = padded.width;
     rect.h = padded.height;
-    // Quads of this frame still point into a full page, so it is kept, and another takes the rest.
-    if (_pages.empty() || !_pages.back()->Place(rect)) {
-        _pages.push_back(std::make_unique<Page>(_pageWidth, _pageHeight));
-        if (!_pages.back()->Place(rect)) {
+    if (!_page->Place(rect)) {
+        MakeRoom();
+        if (!_page->Place(rect)) {
             throw std::length_error("The bitmap is too large for the texture atlas");
         }
     }
 
-    Gl::Texture& texture = _pages.back()->texture;
+    Gl::Texture& texture = _page->texture;
     texture.Upload(padded, rect.x, rect.y);
     const Vec2 pageSize(texture.Width(), texture.Height());
     return {.texture = texture.Id(),
@@ -93,16 +96,19 @@ const AtlasRegion& TextureAtlas::White()
 void TextureAtlas::BeginFrame()
 {
     _framesSinceEmptied = std::min(_framesSinceEmptied + 1, CROWDED_FRAMES);
-    if (_pages.size() <= 1) {
-        return;
+}
+
+void TextureAtlas::MakeRoom()
+{
+    _beforeEmptying();
+    Vec2Int size(_page->texture.Width(), _page->texture.Height());
+    if (_framesSinceEmptied < CROWDED_FRAMES && size.y < _maxPageSize) {
+        (size.x > size.y ? size.y : size.x) *= 2;
+        _page.reset(); // The two are never held at once.
+        _page = std::make_unique<Page>(size.x, size.y);
+    } else {
+        _page->Empty();
     }
-    if (_framesSinceEmptied < CROWDED_FRAMES) {
-        if (_pageHeight >= _maxPageSize) {
-            return;
-        }
-        (_pageWidth > _pageHeight ? _pageHeight : _pageWidth) *= 2;
-    }
-    _pages.clear();
     _generation = NextGeneration();
     _framesSinceEmptied = 0;
 }

@@ -4,8 +4,8 @@
 #include "Engine/Core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -19,11 +19,12 @@ struct AtlasRegion {
     std::uint32_t generation = 0;
 };
 
-// A cache, filled as things are first drawn. When it overflows it is emptied between two frames, so whoever keeps a
-// region asks Holds before drawing with it, and adds the bitmap again if it is gone.
+// A cache, filled as things are first drawn. Any Add may empty it to make room, so whoever keeps a region asks Holds
+// right before drawing with it, and adds the bitmap again if it is gone.
 class TextureAtlas {
 public:
-    TextureAtlas();
+    // `beforeEmptying` must draw whatever still points into the page.
+    explicit TextureAtlas(std::function<void()> beforeEmptying);
     ~TextureAtlas();
 
     // The bitmap's edge is repeated around it: leave a clear pixel there for an edge that should fade out.
@@ -38,9 +39,10 @@ public:
 private:
     struct Page;
 
-    std::vector<std::unique_ptr<Page>> _pages;
-    int _pageWidth = 2048;
-    int _pageHeight = 2048;
+    void MakeRoom();
+
+    std::function<void()> _beforeEmptying;
+    std::unique_ptr<Page> _page;
     int _maxPageSize;
     std::uint32_t _generation;
     int _framesSinceEmptied = 0;

@@ -166,6 +166,21 @@ TEST_F(DrawingTest, AnOverflowingAtlasLosesNothingAndComesBackToOneDrawCall)
     }
 }
 
+TEST_F(DrawingTest, AnAtlasFullOfOldThingsIsUsedAgainInsteadOfGrowing)
+{
+    AtlasRegion region;
+    std::uint8_t red = 0;
+    Make("components: [SpriteRenderer: {sprite: ui/solid, size: 2}]").AddComponent<Sketch>([&](QuadBatch& batch) {
+        region = batch.Atlas().Add(Bitmap(510, 1022, {red, 0, 0, 255}));
+        batch.Draw(region, CornersOf({{0, 0}, {1, 1}}), Color());
+    });
+    for (int frame = 0; frame < 16; ++frame) {
+        red = static_cast<std::uint8_t>(17 * frame);
+        EXPECT_EQ(ColorsAt({{-50, 5}, {5, 5}}), fmt::format("fff {:x}00", frame));
+        EXPECT_FLOAT_EQ(region.uvTopRight.x - region.uvBottomLeft.x, 510 / 2048.0f) << "in frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, EachEffectChangesThePictureAndIsFreeAtZero)
 {
     Make("{position: [0.4, 0.4, 0], components: [SpriteRenderer: {sprite: ui/solid, size: 1}]}");
