@@ -18,7 +18,9 @@ Engine::SceneTable AllScenes()
 Engine::SceneTable DeveloperScenes()
 {
     return {
+        {"languages", "scenes/languages"},
         {"playground", "scenes/playground"},
+        {"prompts", "scenes/prompts"},
     };
 }
 
