@@ -70,7 +70,7 @@ void HeroCard::TakeDamage(int damage, DamageType damageType)
 {
     int absorbed = 0;
     if (damageType == DamageType::Physical) {
-        absorbed = _armor.Value();
+        absorbed = std::max(_armor.Value(), 0); // A saved run may hold any number.
         _armor.Decrease(damage);
         _view->SetArmor(_armor.Value());
     }

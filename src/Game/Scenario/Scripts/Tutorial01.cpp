@@ -72,8 +72,11 @@ Task<> Tutorial01_AdventureScenario::DeckFinished()
 void Tutorial01_AdventureScenario::Begin()
 {
     _healCard = Nth(DeskCards<HealCard>(), 0);
+    if (!_healCard) {
+        ReportLack("a heal card");
+    }
+    // A saved run may bring a hero who could not take the card or use it. She plays the deck untaught.
     if (!_healCard || Hero().Health().IsFull() || Field().Hand->Container().IsFull()) {
-        ReportLack("a heal card, or a wounded hero with room for it");
         _state = State::End;
         return;
     }

@@ -89,8 +89,11 @@ Task<> Tutorial02_AdventureScenario::DeckFinished()
 Task<> Tutorial02_AdventureScenario::Begin()
 {
     _weaponCard = Nth(DeskCards<WeaponCard>(), 0);
-    if (!_weaponCard || Field().Hand->Container().IsFull() || DeskCards<EnemyCard>().size() < 2) {
-        return Abandon("a weapon, room for it, or two enemies");
+    if (!_weaponCard || DeskCards<EnemyCard>().size() < 2) {
+        return Abandon("a weapon or two enemies");
+    }
+    if (Field().Hand->Container().IsFull()) { // As a saved run may have it.
+        return Finish();
     }
 
     Field().SetActiveCollidersForAllCards(false);

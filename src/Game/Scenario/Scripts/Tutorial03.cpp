@@ -110,6 +110,9 @@ Task<> Tutorial03_AdventureScenario::PreCardsInteraction()
 
 Task<> Tutorial03_AdventureScenario::PlayerTurnStarted()
 {
+    if (_enemyCardsOpened && !_hasArcherCome && DeskCards<EnemyCard>().empty()) {
+        return LetVictorLeave();
+    }
     if (!_enemyCardsOpened || std::exchange(_meetDialogueProccesed, true)) {
         return CompletedTask();
     }
@@ -152,6 +155,20 @@ Task<> Tutorial03_AdventureScenario::Rescue()
 
     co_await ShowVision();
     co_await Awaken();
+    OpenWayOut();
+}
+
+// A saved run may bring a hero who outlasts the enemies. She needs no rescue, but the archer is the only way out.
+Task<> Tutorial03_AdventureScenario::LetVictorLeave()
+{
+    _cardDestructionService.DestroyAllDeskCardsImmediatly();
+    co_await _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL);
+    OpenWayOut();
+}
+
+void Tutorial03_AdventureScenario::OpenWayOut()
+{
+    _hasArcherCome = true;
     _interactablePairsResolverAddService.AddResolver<NPCHeroPassageResolver>();
 }
 

@@ -71,6 +71,8 @@ private:
     Task<> Shoot(Ref<EnemyCard> enemy);
     Task<> ShowVision();
     Task<> Awaken();
+    Task<> LetVictorLeave();
+    void OpenWayOut();
 
     void Narrate(const AudioClip* voice, const LocalizedString& text);
     SceneObject& FindBone(const EnemyCard& enemy) const;
@@ -85,6 +87,7 @@ private:
     InteractablePairsResolverAddService& _interactablePairsResolverAddService;
     bool _enemyCardsOpened = false;
     bool _meetDialogueProccesed = false;
+    bool _hasArcherCome = false;
 };
 
 } // namespace Quillmoor
