@@ -7,7 +7,7 @@ add_executable(quillmoor-bake-art
     tools/bake/BakeArt.cpp tools/bake/SvgDocument.cpp src/Engine/Graphics/SpriteFile.cpp)
 set_target_properties(quillmoor-bake-art PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 target_include_directories(quillmoor-bake-art PRIVATE src)
-target_compile_options(quillmoor-bake-art PRIVATE -O2)
+target_compile_options(quillmoor-bake-art PRIVATE -O2 $<$<BOOL:${QUILLMOOR_FUZZ}>:-fno-sanitize=all>)
 target_link_libraries(quillmoor-bake-art PRIVATE stb)
 
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${QUILLMOOR_CONTENT_DIR} ${QUILLMOOR_CONTENT_DIR}/art/*.svg)
