@@ -8,6 +8,13 @@
 namespace Quillmoor::Playtest {
 namespace {
 
+// A saved run may hold any number, and the players' sums must not overflow on it.
+void Tame(int& number)
+{
+    constexpr int PLENTY = 999;
+    number = std::clamp(number, -PLENTY, PLENTY);
+}
+
 template <class Value>
 std::optional<CardFacts> FindBy(const std::vector<CardFacts>& cards, Value CardFacts::* field, Value value)
 {
@@ -68,6 +75,14 @@ Board Board::Concealed() const
         }
     }
     std::ranges::for_each(seen.offers, Conceal);
+
+    HeroFacts& stats = seen.hero;
+    for (int* number : {&seen.gold, &stats.health, &stats.maxHealth, &stats.armor, &stats.toxicity, &stats.maxToxicity}) {
+        Tame(*number);
+    }
+    for (CardFacts& card : seen.hand) {
+        Tame(card.durability);
+    }
     return seen;
 }
 
