@@ -82,22 +82,23 @@ TEST_F(TutorialsTest, ALessonThatCannotBeTaughtIsReportedAndFreesTheField)
 {
     struct Case {
         std::string script, deck, board, moves;
+        int errors = 1;
     };
     const Case cases[] = {
         {"first_steps", "gate", "| | hp5", ""},
-        {"first_steps", "heal3", "| | hp10", ""},
+        {"first_steps", "heal3", "| | hp10", "", 0}, // An unhurt hero is no fault of the deck.
         {"first_fight", "sword2x3 foe1/1", "| | hp10", ""},
         {"first_fight", "sword2x3 foe1/1 . foe1/1", "| | hp10", "d0 d0 d1"},
         {"first_fight", "sword2x3 foe1/1 foe1/1 foe1/1", "| | hp10", "d0 d0 d1 h0>d1"},
         {"first_fight", "sword1x1 foe1/2 foe1/1", "| | hp10", "d0 d0 d1 h0>d1"},
     };
-    for (const auto& [script, deck, board, moves] : cases) {
+    for (const auto& [script, deck, board, moves, errors] : cases) {
         SCOPED_TRACE(deck);
         const Log::Capture log;
         EnterScript("scenarios/" + script, deck, board);
         Watch();
         PlayAndWatch(moves);
-        EXPECT_EQ(log.Errors(), 1);
+        EXPECT_EQ(log.Errors(), errors);
         ExpectFreePlay();
     }
 }

@@ -33,9 +33,9 @@ std::string RecordOf(const OddSave& save)
                        save.gold, stat(save.health, 15), save.armor, stat(save.toxicity, save.maxToxicity), save.items);
 }
 
-class OddSavesTest : public testing::TestWithParam<OddSave> {};
+class OddSavesJourney : public testing::TestWithParam<OddSave> {};
 
-TEST_P(OddSavesTest, TheChapterCanBeFinished)
+TEST_P(OddSavesJourney, TheChapterCanBeFinished)
 {
     VirtualPlatform folder;
     folder.GetPreferences().SetString("slot_0", RecordOf(GetParam()));
@@ -62,7 +62,7 @@ const OddSave SAVES[] = {
      .gold = LEAST},
 };
 
-INSTANTIATE_TEST_SUITE_P(, OddSavesTest, testing::ValuesIn(SAVES), [](const auto& save) { return save.param.name; });
+INSTANTIATE_TEST_SUITE_P(, OddSavesJourney, testing::ValuesIn(SAVES), [](const auto& save) { return save.param.name; });
 
 } // namespace
 } // namespace Quillmoor::Playtest
