@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Keyboard.h"
+#include "Engine/UI/UserInterface.h"
 
 #include <fmt/core.h>
 
@@ -13,6 +14,9 @@ namespace {
 
 // By then the stored settings have chosen the language.
 constexpr int START_FRAMES = 2;
+// In screen pixels: the label belongs to no canvas, and lies over all of them.
+const Rect LABEL_AREA{{10, 10}, {810, 40}};
+constexpr Color LABEL_COLOR{0, 1, 0, 1};
 
 } // namespace
 
@@ -21,13 +25,13 @@ void LocalizationController::DeclareFields(Fields& fields)
     fields("switchDelay", _switchDelay);
     fields("executeFromStart", _executeFromStart);
     fields("showFromStart", _showFromStart);
-    fields("label", _label);
 }
 
-void LocalizationController::Inject(Localization& localization, const Keyboard& keyboard)
+void LocalizationController::Inject(Localization& localization, const Keyboard& keyboard, UserInterface& userInterface)
 {
     _localization = &localization;
     _keyboard = &keyboard;
+    _userInterface = &userInterface;
 }
 
 Task<> LocalizationController::StartAsync()
@@ -65,7 +69,9 @@ void LocalizationController::Update()
             SwitchLocale(1);
         }
     }
-    _label->Object().SetActive(_isShowed);
+    if (_isShowed) {
+        _userInterface->Label(LABEL_AREA, _labelText, LABEL_COLOR);
+    }
 }
 
 void LocalizationController::SwitchLocale(int offset)
@@ -88,7 +94,6 @@ void LocalizationController::RefreshLabelText()
 {
     _labelText = fmt::format("[R hide/show] [Q previous] {} [E next] - {}", _isExecuted ? "[W stop]" : "[W play]",
                              _locales[_localeIndex].name);
-    _label->SetText(_labelText);
 }
 
 } // namespace Quillmoor

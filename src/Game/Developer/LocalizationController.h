@@ -2,12 +2,12 @@
 #pragma once
 
 #include "Engine/Localization/Locale.h"
-#include "Engine/Text/Text.h"
 #include "Game/Common.h"
 
 namespace Engine {
 class Keyboard;
 class Localization;
+class UserInterface;
 } // namespace Engine
 
 namespace Quillmoor {
@@ -15,7 +15,9 @@ namespace Quillmoor {
 class LocalizationController final : public Component {
 public:
     void DeclareFields(Fields& fields) override;
-    void Inject(Localization& localization, const Keyboard& keyboard);
+    void Inject(Localization& localization, const Keyboard& keyboard, UserInterface& userInterface);
+
+    const std::string& LabelText() const { return _labelText; }
 
 private:
     // Before Start, because the boot scene gives way within its first frame.
@@ -30,10 +32,10 @@ private:
 
     Localization* _localization = nullptr;
     const Keyboard* _keyboard = nullptr;
+    UserInterface* _userInterface = nullptr;
     float _switchDelay = 2;
     bool _executeFromStart = false;
     bool _showFromStart = false;
-    Ref<Text> _label;
 
     std::vector<Locale> _locales;
     int _localeIndex = 0;

@@ -3,6 +3,7 @@
 #include "Engine/Localization/Localization.h"
 #include "Game/Adventure/Services/AdventureNavigationService.h"
 #include "Game/Core/SessionService.h"
+#include "Game/Developer/LocalizationController.h"
 #include "Game/Developer/TESTNavigationUI.h"
 #include "Game/Map/Configs/PointConfigs.h"
 #include "Support/WorldTest.h"
@@ -32,7 +33,13 @@ protected:
         app.Step();
     }
 
-    Text& Help() const { return *world.ApplicationScene().Root().Find("Help")->GetComponent<Text>(); }
+    bool IsHelpDrawn()
+    {
+        const auto isGreen = [](Pixel pixel) { return pixel.g > 230 && pixel.r < 30 && pixel.b < 30; };
+        return std::ranges::any_of(app.Screenshot().pixels, isGreen);
+    }
+
+    const std::string& Help() const { return world.FindComponent<LocalizationController>()->LabelText(); }
     std::string Language() const { return localization.SelectedLocale().code; }
 
     void Enter(const std::string& point)
@@ -51,7 +58,7 @@ protected:
 TEST_F(LanguagesTest, TheKeysWrapAroundTheLanguagesAndHideTheLabel)
 {
     EXPECT_EQ(world.ActiveScene().Name(), "Menu Scene");
-    EXPECT_EQ(Help().GetText(), "[R hide/show] [Q previous] [W play] [E next] - Deutsch");
+    EXPECT_EQ(Help(), "[R hide/show] [Q previous] [W play] [E next] - Deutsch");
 
     std::string seen;
     for (const char key : std::string_view("qqqeee")) {
@@ -60,9 +67,9 @@ TEST_F(LanguagesTest, TheKeysWrapAroundTheLanguagesAndHideTheLabel)
     }
     EXPECT_EQ(seen, "en ru es ru en de ");
 
-    EXPECT_TRUE(Help().Object().IsActive());
+    EXPECT_TRUE(IsHelpDrawn());
     Press('r');
-    EXPECT_FALSE(Help().Object().IsActive());
+    EXPECT_FALSE(IsHelpDrawn());
 }
 
 TEST_F(LanguagesTest, TheTimerRunsInAPauseAndStartsOverOnWAndOnAnyChangeOfLanguage)
@@ -70,7 +77,7 @@ TEST_F(LanguagesTest, TheTimerRunsInAPauseAndStartsOverOnWAndOnAnyChangeOfLangua
     Time::SetScale(0);
     Press('w');
     Pass(1.9f);
-    EXPECT_EQ(Help().GetText(), "[R hide/show] [Q previous] [W stop] [E next] - Deutsch");
+    EXPECT_EQ(Help(), "[R hide/show] [Q previous] [W stop] [E next] - Deutsch");
     Pass(0.2f);
     EXPECT_EQ(Language(), "es");
 
