@@ -34,8 +34,10 @@ void Runtime::BindServices(const Folders& folders)
     services.BindInstance<ILinkOpener>(_platform);
     services.BindInstance<AudioSystem>(*_audio);
     services.BindFactory<SpriteLibrary>([art = folders.baked / "art"] { return std::make_unique<SpriteLibrary>(art); });
-    services.BindFactory<FontLibrary>([fonts = folders.baked / "fonts"] { return std::make_unique<FontLibrary>(fonts); });
-    services.BindFactory<Localization>([&services, locale = folders.baked / "locale"] { return services.Create<Localization>(locale); });
+    services.BindFactory<FontLibrary>(
+        [fonts = folders.baked / "fonts"] { return std::make_unique<FontLibrary>(fonts); });
+    services.BindFactory<Localization>(
+        [&services, locale = folders.baked / "locale"] { return services.Create<Localization>(locale); });
     services.BindCached<TextPainter>();
     services.BindCached<UserInterface>();
     _interface = &services.Resolve<UserInterface>();

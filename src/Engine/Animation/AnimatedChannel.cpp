@@ -80,16 +80,16 @@ void AnimatedChannel::Write() const
         break;
     case AnimatedProperty::Color:
         for (const auto& [object, colored, rest] : _paints) {
- if (object) {
-colored->SetColor((rest * Color{_shown.r, _shown.g, _shown.b}).WithAlpha(colored->GetColor().a));
-}
-}
+            if (object) {
+                colored->SetColor((rest * Color{_shown.r, _shown.g, _shown.b}).WithAlpha(colored->GetColor().a));
+            }
+        }
         break;
     case AnimatedProperty::Alpha: {
-IColored& colored = *_object->GetComponent<IColored>();
-colored.SetColor(colored.GetColor().WithAlpha(Clamp01(_shown.x)));
-break;
-}
+        IColored& colored = *_object->GetComponent<IColored>();
+        colored.SetColor(colored.GetColor().WithAlpha(Clamp01(_shown.x)));
+        break;
+    }
     case AnimatedProperty::Active:
         _object->SetActive(_shown.x != 0);
         break;

@@ -20,7 +20,8 @@ constexpr std::array<std::pair<std::string_view, AnimatedProperty>, 6> PROPERTIE
     {"active", AnimatedProperty::Active},
 }};
 
-template <class T> T Read(const FieldValue& value)
+template <class T>
+T Read(const FieldValue& value)
 {
     T result{};
     ReadField(value, result);
@@ -56,7 +57,8 @@ std::vector<AnimationTrack::Key> ReadKeys(const FieldValue& list, AnimatedProper
     std::vector<AnimationTrack::Key> keys;
     for (const FieldValue& key : list.Items()) {
         const std::vector<FieldValue> items = key.Items();
-        const std::optional<Vec3> value = items.empty() ? std::nullopt : ReadValue(std::span(items).subspan(1), property);
+        const std::optional<Vec3> value =
+            items.empty() ? std::nullopt : ReadValue(std::span(items).subspan(1), property);
         if (!value) {
             key.Fail("a key has the wrong number of values");
         }

@@ -39,7 +39,8 @@ void Animator::DeclareFields(Fields& fields)
 void Animator::Bind(Motion& motion, const Fields& fields)
 {
     for (const AnimationTrack& track : motion.clip->Tracks()) {
-        auto channel = std::ranges::find_if(_channels, [&](const AnimatedChannel& known) { return known.Serves(track); });
+        auto channel =
+            std::ranges::find_if(_channels, [&](const AnimatedChannel& known) { return known.Serves(track); });
         if (channel == _channels.end()) {
             SceneObject* target = track.object == "." ? &Object() : Object().Find(track.object);
             if (!target) {
@@ -77,7 +78,10 @@ void Animator::Awake()
     }
 }
 
-void Animator::Start() { Pose(); }
+void Animator::Start()
+{
+    Pose();
+}
 
 void Animator::Animate()
 {

@@ -101,7 +101,8 @@ void AnimatorController::ReadTransitions(const FieldValue& list, State& state) c
 
         // A boolean or a float goes on holding, and would start its state afresh in every frame.
         transition.canRestart = transition.conditions.empty() ||
-            std::ranges::any_of(transition.conditions, [this](Condition c) { return _parameters[c.parameter].isTrigger; });
+                                std::ranges::any_of(transition.conditions,
+                                                    [this](Condition c) { return _parameters[c.parameter].isTrigger; });
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-template <class T> class LocalizedAsset {
+template <class T>
+class LocalizedAsset {
 public:
     LocalizedAsset() = default;
     explicit LocalizedAsset(const T& asset)

@@ -97,7 +97,8 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, int pixelsPerEm, float outl
 
     FT_Stroker stroker = nullptr;
     if (outline > 0 && FT_Stroker_New(_handles->library.get(), &stroker) == 0) {
-        FT_Stroker_Set(stroker, std::lround(outline * SUBPIXELS), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, std::lround(outline * SUBPIXELS), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&image, stroker, false, true);
         FT_Stroker_Done(stroker);
     }

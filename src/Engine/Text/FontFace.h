@@ -63,7 +63,10 @@ public:
 
     bool Has(const std::string& name) const { return std::filesystem::is_regular_file(FileOf(name)); }
     // Each file is opened once and stays open.
-    const FontFace& Open(const std::string& name) { return _faces.try_emplace(name, FileOf(name).string()).first->second; }
+    const FontFace& Open(const std::string& name)
+    {
+        return _faces.try_emplace(name, FileOf(name).string()).first->second;
+    }
 
 private:
     std::filesystem::path FileOf(const std::string& name) const { return _folder / (name + ".ttf"); }

@@ -33,7 +33,8 @@ Bitmap ToWhiteBitmap(const GlyphBitmap& glyph)
 int GlyphCache::RasterSize(float pixelsPerEm)
 {
     const float wanted = pixelsPerEm < SMALL_TEXT ? pixelsPerEm * OVERSAMPLING : pixelsPerEm;
-    const auto size = std::ranges::find_if(RASTER_SIZES, [wanted](int step) { return static_cast<float>(step) >= wanted; });
+    const auto size =
+        std::ranges::find_if(RASTER_SIZES, [wanted](int step) { return static_cast<float>(step) >= wanted; });
     return size == RASTER_SIZES.end() ? RASTER_SIZES.back() : *size;
 }
 

@@ -100,8 +100,8 @@ void Text::Paint(QuadBatch& batch, Color color)
     const auto hidden = std::ranges::partition_point(arranged.glyphs, [this](const PlacedGlyph& placed) {
         return std::cmp_less(placed.glyph.character, _visibleCharacters);
     });
-    _painter->Paint(batch, {Shaped().Content(), {arranged.glyphs.begin(), hidden}, _vertices, arranged.fontSize, color,
-                            _material});
+    _painter->Paint(
+        batch, {Shaped().Content(), {arranged.glyphs.begin(), hidden}, _vertices, arranged.fontSize, color, _material});
 }
 
 const TextLayout& Text::Shaped()

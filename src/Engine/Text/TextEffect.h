@@ -32,7 +32,8 @@ public:
     virtual const TextEffect& Effect() const = 0;
 };
 
-template <class T> class TextEffectWrapper : public TextEffectAsset {
+template <class T>
+class TextEffectWrapper : public TextEffectAsset {
 public:
     void DeclareFields(Fields& fields) override { _effect.DeclareFields(fields); }
     const TextEffect& Effect() const override { return _effect; }

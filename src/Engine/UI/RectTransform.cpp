@@ -93,7 +93,8 @@ void RectTransform::KeepOnScreen(float margin)
     const UserInterface& interface = UserInterface::Current();
     const Vec2 inset(margin * interface.CanvasScale());
     const Rect area = ScreenRect();
-    const Vec2 shift = glm::max(inset - area.min, Vec2(0)) - glm::max(area.max + inset - interface.ScreenSize(), Vec2(0));
+    const Vec2 shift =
+        glm::max(inset - area.min, Vec2(0)) - glm::max(area.max + inset - interface.ScreenSize(), Vec2(0));
     Object().SetPosition(Object().Position() + Vec3(shift, 0));
 }
 

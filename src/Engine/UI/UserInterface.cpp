@@ -15,7 +15,7 @@
 namespace Engine {
 namespace {
 
-constexpr float DRAG_DISTANCE = 10; // In canvas units.
+constexpr float DRAG_DISTANCE = 10;      // In canvas units.
 constexpr float LABEL_FONT_SHARE = 0.6f; // Of the label's height.
 
 void DrawBranch(QuadBatch& batch, const SceneObject& object, float alpha)

@@ -17,7 +17,10 @@ Mat4 SwitchProjection(Camera& camera, bool isOrthographic)
 
 } // namespace
 
-void CameraProjectionController::DeclareFields(Fields& fields) { fields("blend", _blend); }
+void CameraProjectionController::DeclareFields(Fields& fields)
+{
+    fields("blend", _blend);
+}
 
 void CameraProjectionController::Start()
 {

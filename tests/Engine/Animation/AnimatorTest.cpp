@@ -151,7 +151,10 @@ TEST_F(AnimatorTest, RefusesFaultyDefinitions)
         {track("object: ., scale: [[1, 1], [1, 2]]"), "must rise"},
     };
     for (const auto& [state, error] : cases) {
-        EXPECT_RAISES(Make("components: [Animator: {controller: {type: Animation/Controller, floats: {Speed: 0}, states: [" + state + "]}}]"), error);
+        EXPECT_RAISES(
+            Make("components: [Animator: {controller: {type: Animation/Controller, floats: {Speed: 0}, states: [" +
+                 state + "]}}]"),
+            error);
     }
 }
 

@@ -109,12 +109,19 @@ TEST_F(Rules, EnemiesComeUpInGroupsAndStrikeFromTheNextTurnOn)
 
 TEST_F(Rules, AStrikePastTheLargestIntegerStillKills)
 {
-    for (const std::string board : {"foe2147483647/9 foe2/9 | | hp5", "foe2/9 | | hp5 armor-2147483648"}) {
-        EnterStage(board);
-        pointer.Click(PointOf("d0"));
-        Pass(2);
-        EXPECT_EQ(State(), AdventureState::PlayerDead) << board;
-    }
+    EnterStage("foe2147483647/9 foe2/9 | | hp5");
+    pointer.Click(PointOf("d0"));
+    Pass(2);
+    EXPECT_EQ(State(), AdventureState::PlayerDead);
+}
+
+// A saved run may carry any armor: below zero it absorbs nothing and adds nothing to a blow.
+TEST_F(Rules, ArmorFromAnOddSaveNeitherWrapsNorAddsToABlow)
+{
+    Check({
+        {"foe2/9 | | hp5 armor-2147483648", "d0", "foe2/8 | | hp3"},
+        {"foe2147483647/9 | | hp5 armor2147483647", "d0", "foe2147483647/8 | | hp5"},
+    });
 }
 
 TEST_F(Rules, Fighting)

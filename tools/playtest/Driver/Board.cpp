@@ -77,7 +77,8 @@ Board Board::Concealed() const
     std::ranges::for_each(seen.offers, Conceal);
 
     HeroFacts& stats = seen.hero;
-    for (int* number : {&seen.gold, &stats.health, &stats.maxHealth, &stats.armor, &stats.toxicity, &stats.maxToxicity}) {
+    for (int* number :
+         {&seen.gold, &stats.health, &stats.maxHealth, &stats.armor, &stats.toxicity, &stats.maxToxicity}) {
         Tame(*number);
     }
     for (CardFacts& card : seen.hand) {

@@ -33,7 +33,8 @@ const CreatureAudioLibrary& CharacterInteractionController::SelectSoundLibrary()
     if (selectedSounds == CreatureSounds::starndardBramblewoodCreature) {
         return Audio().BramblewoodCreatureAudioLibrary();
     }
-    return selectedSounds == CreatureSounds::custom && soundLibrary ? *soundLibrary : Audio().EnemyCreatureAudioLibrary();
+    return selectedSounds == CreatureSounds::custom && soundLibrary ? *soundLibrary
+                                                                    : Audio().EnemyCreatureAudioLibrary();
 }
 
 void CharacterInteractionController::ToggleOnAlive(bool alive)
@@ -45,11 +46,20 @@ void CharacterInteractionController::ToggleOnAlive(bool alive)
     isAlive = alive;
 }
 
-void CharacterInteractionController::SetHealthFactor(bool isHealthy) { mainAnimator->SetFloat(_healthFactorAnimationHash, isHealthy ? 1 : 0); }
+void CharacterInteractionController::SetHealthFactor(bool isHealthy)
+{
+    mainAnimator->SetFloat(_healthFactorAnimationHash, isHealthy ? 1 : 0);
+}
 
-void CharacterInteractionController::ToggleRunning(bool isRunning) { mainAnimator->SetBool(_runningAnimationHash, isRunning); }
+void CharacterInteractionController::ToggleRunning(bool isRunning)
+{
+    mainAnimator->SetBool(_runningAnimationHash, isRunning);
+}
 
-void CharacterInteractionController::SetFoxMenuIdle() { mainAnimator->SetTrigger(_menuIdleAnimationHash); }
+void CharacterInteractionController::SetFoxMenuIdle()
+{
+    mainAnimator->SetTrigger(_menuIdleAnimationHash);
+}
 
 void CharacterInteractionController::TriggerEnterAnimation()
 {
@@ -74,11 +84,20 @@ void CharacterInteractionController::TriggerHitAnimation()
     }
 }
 
-void CharacterInteractionController::PlayCardFlipSound() { PlayEffect(BasicCardSounds().GetRandomCardFlipSound()); }
+void CharacterInteractionController::PlayCardFlipSound()
+{
+    PlayEffect(BasicCardSounds().GetRandomCardFlipSound());
+}
 
-void CharacterInteractionController::PlayCardSlideSound() { PlayEffect(BasicCardSounds().GetRandomCardSlideSound()); }
+void CharacterInteractionController::PlayCardSlideSound()
+{
+    PlayEffect(BasicCardSounds().GetRandomCardSlideSound());
+}
 
-void CharacterInteractionController::PlayCardHitSound() { PlayEffect(BasicCardSounds().GetRandomCardHitSound()); }
+void CharacterInteractionController::PlayCardHitSound()
+{
+    PlayEffect(BasicCardSounds().GetRandomCardHitSound());
+}
 
 void CharacterInteractionController::FocusAttentionOnSpot(Vec3 spot, float focusTime)
 {
@@ -88,11 +107,20 @@ void CharacterInteractionController::FocusAttentionOnSpot(Vec3 spot, float focus
 }
 
 // These select afresh, as a figure may be asked for a sound in the frame it is made, before it has started.
-void CharacterInteractionController::PlayDeathSound() { PlayEffect(SelectSoundLibrary().KilledSound()); }
+void CharacterInteractionController::PlayDeathSound()
+{
+    PlayEffect(SelectSoundLibrary().KilledSound());
+}
 
-void CharacterInteractionController::PlayHitSound() { PlayEffect(SelectSoundLibrary().HitSound()); }
+void CharacterInteractionController::PlayHitSound()
+{
+    PlayEffect(SelectSoundLibrary().HitSound());
+}
 
-void CharacterInteractionController::PlayAttackSound() { PlayEffect(SelectSoundLibrary().AttackSound()); }
+void CharacterInteractionController::PlayAttackSound()
+{
+    PlayEffect(SelectSoundLibrary().AttackSound());
+}
 
 void EnemyCreatureInteractionController::DeclareFields(Fields& fields)
 {

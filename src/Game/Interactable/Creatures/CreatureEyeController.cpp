@@ -49,7 +49,10 @@ void CreatureEyeController::FocusEyesOnSpot(Vec3 spot, float timeAmount)
     });
 }
 
-void CreatureEyeController::ToggleEyeSets(bool) { DebugEyeTest(); }
+void CreatureEyeController::ToggleEyeSets(bool)
+{
+    DebugEyeTest();
+}
 
 void CreatureEyeController::DebugEyeTest()
 {

@@ -13,11 +13,20 @@ void InteractionController::PlayerClicked(Vec3 positionOfClickInWorldSpace, floa
     }
 }
 
-void InteractionController::AddInteraction(InteractionController& controller) { AllInteractions.push_back(&controller); }
+void InteractionController::AddInteraction(InteractionController& controller)
+{
+    AllInteractions.push_back(&controller);
+}
 
-void InteractionController::RemoveInteraction(InteractionController& controller) { std::erase(AllInteractions, &controller); }
+void InteractionController::RemoveInteraction(InteractionController& controller)
+{
+    std::erase(AllInteractions, &controller);
+}
 
-void PlayersClickedPositionInteraction::DeclareFields(Fields& fields) { fields("animator", _animator); }
+void PlayersClickedPositionInteraction::DeclareFields(Fields& fields)
+{
+    fields("animator", _animator);
+}
 
 void PlayersClickedPositionInteraction::FocusAttentionOnSpot(Vec3 spot, float)
 {
