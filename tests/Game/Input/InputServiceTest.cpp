@@ -42,7 +42,7 @@ TEST_F(InputServiceTest, TheNearestColliderDecidesAndTheInterfaceBlocksAllButThe
     Make("{position: [0, 30, 0], rotation: [90, 0, 0], components: [Camera]}");
     const auto& raycaster = *Make("components: [InteractableRaycaster: {interactableLayerMask: [6]}]")
                                  .GetComponent<InteractableRaycaster>();
-    const SceneObject& wanted = Make("components: [Billboard, BoxCollider: {layer: 6}]");
+    SceneObject& wanted = Make("components: [Billboard, BoxCollider: {layer: 6}]");
     const Vec3 middle{640, 360, 0};
     platform.GetPointer().MoveTo(middle);
     Step();
@@ -52,6 +52,15 @@ TEST_F(InputServiceTest, TheNearestColliderDecidesAndTheInterfaceBlocksAllButThe
     SceneObject& nearer = Make("{position: [0, 5, 0], components: [BoxCollider: {layer: 6}]}");
     EXPECT_EQ(raycaster.RaycastInteractable<Billboard>(middle), nullptr);
     nearer.Destroy();
+
+    // The camera stands 30 above the ground, and the ray reaches 100.
+    const auto reachesDownTo = [&](float y) {
+        wanted.SetPosition({0, y, 0});
+        return raycaster.RaycastInteractable<Billboard>(middle) != nullptr;
+    };
+    EXPECT_TRUE(reachesDownTo(-68));
+    EXPECT_FALSE(reachesDownTo(-71));
+    wanted.SetPosition(Vec3(0));
 
     Make("{components: [Canvas], children: [templates/ui/backdrop]}");
     Step();
