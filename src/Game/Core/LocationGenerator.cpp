@@ -20,7 +20,9 @@ MapData LocationGenerator::Generate(int locationIndex) const
 bool LocationGenerator::Fits(const MapData& data) const
 {
     const auto isBelow = [](int index, int count) { return index >= 0 && index < count; };
-    if (!isBelow(data.LocationVariantIndex, _locationStorageConfig.GetLocationVariants(data.LocationIndex).Count())) {
+    // The table answers any chapter past the last with the last one, but none before the first.
+    if (data.LocationIndex < 0 ||
+        !isBelow(data.LocationVariantIndex, _locationStorageConfig.GetLocationVariants(data.LocationIndex).Count())) {
         return false;
     }
     const std::vector<int> configs = CountConfigs(data.LocationIndex, data.LocationVariantIndex);

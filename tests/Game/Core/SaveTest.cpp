@@ -67,6 +67,7 @@ TEST_F(SaveTest, ARecordThatCannotBePlayedIsLoggedAndLeftAlone)
         RunWith(R"("Money":12)", R"("Money":2147483648)"),
         RunWith(R"("LocationVariantIndex":0)", R"("LocationVariantIndex":1)"),
         RunWith(R"("LocationIndex":0)", R"("LocationIndex":1)"),
+        RunWith(R"("LocationIndex":0)", R"("LocationIndex":-1)"),
         RunWith(R"("PointIndex":1)", R"("PointIndex":4)"),
         RunWith(R"("PointIndex":1)", R"("PointIndex":-2)"),
         RunWith("[0,0,0,0]", "[0,0,0]"),
