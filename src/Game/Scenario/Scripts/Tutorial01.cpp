@@ -49,6 +49,7 @@ Task<> Tutorial01_AdventureScenario::PlayerTurnStarted()
         Begin();
     } else if (_state == State::Open && _healCard->IsOpen()) {
         co_await AskNext(_config.Hint_CollectCard, State::Collect);
+        Hero().SetActiveCollider(true); // The card is collected by pairing it with her.
     } else if (_state == State::Collect && _healCard->Holder() == CardHolder::Hand) {
         co_await AskNext(_config.Hint_ApplyHealCard, State::Apply);
     } else if (int index = 0;
