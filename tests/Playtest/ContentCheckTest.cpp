@@ -113,6 +113,8 @@ TEST_F(ContentCheckTest, FindsScriptedStagesThatWouldTrapThePlayer)
         {"decks/edge/first_steps.yaml", "cards/rowan", "cards/mint", "decks/edge/first_steps.yaml.*needs a heal card"},
         {"cards/leaky_cell.yaml", R"(maxHealth: \d+)", "maxHealth: 9", "decks/edge/first_fight.yaml.*one strike.*"},
         {"cards/button_cell.yaml", R"(damage: \d+)", "damage: 30", "decks/edge/first_fight.yaml.*may not survive.*"},
+        {"decks/edge/first_steps.yaml", "\ncards:\n", "$&  - {cardConfig: cards/button_cell, indexOnDesk: 0}\n", "decks/edge/first_fight.yaml.*earlier deck of the point may hurt.*"},
+        {"maps/edge_1.yaml", R"(to: \[\{point: Shop\}\])", "to: [{point: Shop}, {point: Tutorial}]", "maps/edge_1.yaml.*points/edge/tutorial counts on a new hero.*"},
         {"decks/edge/ambush.yaml", "cards/scroll", "cards/acid_puddle", "decks/edge/ambush.yaml.*no passage and no trap"},
         // No single weapon comes near this, but a hand of bows does.
         {"cards/power_cell.yaml", R"(maxHealth: \d+)", "maxHealth: 30", "cards/power_cell.yaml.*best possible hand.*"},
@@ -129,6 +131,25 @@ TEST_F(ContentCheckTest, FindsScriptedStagesThatWouldTrapThePlayer)
         {"decks/edge/patrol_exit.yaml", "scenarioConfig: .*|deckType: .*\n(?!scenarioConfig)", "scenarioConfig: scenarios/first_fight\n", "decks/edge/patrol_exit.yaml.*needs a predefined deck"},
     });
     // clang-format on
+}
+
+TEST_F(ContentCheckTest, FindsLessonEnemiesThatDoNotWakeTogether)
+{
+    // clang-format off
+    ExpectFound({
+        {"decks/edge/first_fight.yaml", "button_cell, indexOnDesk: 6", "button_cell, indexOnDesk: 7", "decks/edge/first_fight.yaml.*exactly two enemies, side by side"},
+        {"decks/edge/ambush.yaml", "power_cell, indexOnDesk: 6", "power_cell, indexOnDesk: 11", "decks/edge/ambush.yaml.*two or more enemies, all connected"},
+    });
+    // clang-format on
+}
+
+TEST_F(ContentCheckTest, FindsAFirstEnemyWhoseTrapWouldPoisonTheLessonToDeath)
+{
+    Break({"cards/leaky_cell.yaml", "$",
+           "\nabilityData: {type: ToxicEnemyAbilityData, toxicTrapCardConfig: cards/fume_cloud}\n"});
+    Break({"config/stats.yaml", R"(toxicity: \{current: 0)", "toxicity: {current: 4"});
+    ExpectFound({{"cards/button_cell.yaml", R"(maxHealth: \d+)", "maxHealth: 6",
+                  "decks/edge/first_fight.yaml.*may not survive.*"}});
 }
 
 TEST_F(ContentCheckTest, ADeckThatTrapsThePlayerEndsItsRunAsStuck)

@@ -3,6 +3,7 @@
 #include "Check/Decks.h"
 #include "Game/Adventure/Desk/CardDesk.h"
 #include "Game/Cards/Model/BaseCard.h"
+#include "Game/Cards/Model/ToxicityEnemyAbility.h"
 #include "Game/Core/Economy/CharacterStats.h"
 #include "Game/Core/Economy/Inventory.h"
 #include "Game/Interactable/Creatures/InteractionController.h"
@@ -23,7 +24,8 @@ namespace {
 constexpr int BONE_DEPTH = 4;
 constexpr int ARCHER_CELL = 5;
 
-// Only where the game begins is it known with what hand and stats the hero arrives.
+// Only where the game begins is it known with what hand and stats the hero arrives: at a point that the entry of a
+// first chapter offers, and that no other point leads to, so that the hero comes to it before any other.
 void CheckPlacement(Findings& findings)
 {
     const int chapters = findings.Definition<LocationStorageConfig>().LocationCount();
@@ -34,15 +36,20 @@ void CheckPlacement(Findings& findings)
     };
     for (int chapter = 0; chapter < chapters; ++chapter) {
         for (const LocationMap* map : MapsOf(findings, chapter)) {
+            const std::vector<Ref<MapPoint>>& points = map->PointsContainer->Points;
             const std::vector<Ref<MapPoint>> firstPoints = map->PointsOfferedFrom(-1);
-            for (const Ref<MapPoint>& point : map->PointsContainer->Points) {
-                const bool opensGame = chapter == 0 && chapters > 1 && std::ranges::count(firstPoints, point) > 0;
+            for (const Ref<MapPoint>& point : points) {
+                const bool isReachedLater = std::ranges::any_of(points, [&](const Ref<MapPoint>& other) {
+                    return std::ranges::count(other->Connections, point, &MapPoint::MapPointConnection::Point) > 0;
+                });
+                const bool opensGame =
+                    chapter == 0 && chapters > 1 && std::ranges::count(firstPoints, point) > 0 && !isReachedLater;
                 for (const BaseLocationPointConfig* config : point->Configs) {
                     const auto* stage = As<AdventurePointConfig>(config);
                     findings.Require(opensGame || !stage || std::ranges::none_of(DecksOf(*stage), isLesson),
                                      point->Object(), "name",
                                      config->Name() + " counts on a new hero, so it must open a first chapter that "
-                                                      "does not repeat");
+                                                      "does not repeat, and no other point may lead to it");
                 }
             }
         }
@@ -118,10 +125,21 @@ void CheckFirstFight(Findings& findings, const FixedDeck& deck, const DeckAtPoin
                      "one strike of the weapon must kill the enemy in the lower cell");
     findings.Require(CountOf<EnemyCardConfig>(DropsOf({&first, &second})) == 0, deck, "cards",
                      "neither enemy may drop an enemy");
-    // The second strikes after the weapon's blow, and after every punch but the last.
+    // She comes with the initial stats, or healed, as long as nothing before the lesson can hurt her.
+    const bool canBeHurtBefore = std::ranges::any_of(DecksOf(place.point), [&](const DeckAtPoint& earlier) {
+        const Cards cards = CardsOf(earlier.deck);
+        return earlier.index < place.index && CountOf<EnemyCardConfig>(cards) + CountOf<ToxicTrapCardConfig>(cards) > 0;
+    });
+    findings.Require(!canBeHurtBefore, deck, "scenarioConfig", "an earlier deck of the point may hurt the hero");
+    // The second strikes after the weapon's blow, and after every punch but the last. Should the trap of the first
+    // fill her toxicity, each of those punches also costs a health point that armor does not absorb.
     const CharacterStatsData& stats = InitialStats(findings);
-    findings.Require(second.Damage * second.MaxHealth < stats.Health.Current + stats.Armor, deck, "cards",
-                     "the hero may not survive the lesson");
+    const auto* toxic = As<ToxicEnemyAbilityData>(first.AbilityData);
+    const bool isPoisoned =
+        toxic && stats.Toxicity.Current + toxic->ToxicTrapCardConfig->Toxicity >= stats.Toxicity.Max;
+    const int wounds =
+        std::max(second.Damage * second.MaxHealth - stats.Armor, 0) + (isPoisoned ? second.MaxHealth : 0);
+    findings.Require(wounds < stats.Health.Current, deck, "cards", "the hero may not survive the lesson");
 }
 
 // Every blow that these cards allow, for as many turns as they keep the hero standing.
