@@ -139,17 +139,27 @@ TEST_F(TutorialsTest, ALoneEnemyHasNoDialogueButTheRescueGoesOn)
     EXPECT_EQ(log.Errors(), 2);
 }
 
-TEST_F(TutorialsTest, ADeskTooSmallForTheArcherDoesNotLeaveTheScreenWhite)
+TEST_F(TutorialsTest, ADeskTooSmallForTheArcherDoesNotStopTheStage)
 {
-    const Log::Capture log;
-    EnterScript("scenarios/rescue", "foe5/99 foe5/99");
-    Field().Object().GetComponentInChildren<CardDeskCells>()->Dimension = {4, 1};
-    PlayAndWatch("d0");
-    pointer.Click(PointOf("d0"));
-    Watch(40);
-    EXPECT_TRUE(log.Contains("a cell for the archer"));
-    EXPECT_EQ(State(), AdventureState::Selection);
-    EXPECT_FALSE(IsDimmed());
+    struct Case {
+        std::string deck, moves, lastBlow;
+    };
+    const Case cases[] = {
+        {"foe5/99 foe5/99", "d0", "d0"},
+        {"foe1/1 foe1/1", "d0 d0", "d1"}, // She needs no rescue, but the archer is still her way out.
+    };
+    for (const auto& [deck, moves, lastBlow] : cases) {
+        SCOPED_TRACE(deck);
+        const Log::Capture log;
+        EnterScript("scenarios/rescue", deck);
+        Field().Object().GetComponentInChildren<CardDeskCells>()->Dimension = {4, 1};
+        PlayAndWatch(moves);
+        pointer.Click(PointOf(lastBlow));
+        Watch(40);
+        EXPECT_TRUE(log.Contains("a cell for the archer"));
+        EXPECT_EQ(State(), AdventureState::Selection);
+        EXPECT_FALSE(IsDimmed());
+    }
 }
 
 } // namespace

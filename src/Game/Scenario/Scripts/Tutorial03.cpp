@@ -162,8 +162,18 @@ Task<> Tutorial03_AdventureScenario::Rescue()
 Task<> Tutorial03_AdventureScenario::LetVictorLeave()
 {
     _cardDestructionService.DestroyAllDeskCardsImmediatly();
-    co_await _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL);
+    co_await DealArcher();
     OpenWayOut();
+}
+
+// Without a cell for the archer there is no way out, but the stage goes on.
+Task<> Tutorial03_AdventureScenario::DealArcher()
+{
+    if (!Field().Desk->Cells().InBounds(ARCHER_CELL)) {
+        ReportLack("a cell for the archer");
+        return CompletedTask();
+    }
+    return _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL);
 }
 
 void Tutorial03_AdventureScenario::OpenWayOut()
@@ -234,11 +244,7 @@ Task<> Tutorial03_AdventureScenario::Awaken()
     figure->ToggleOnAlive(false); // Healing stood her up, but she lies until the archer has spoken.
 
     _cardDestructionService.DestroyAllDeskCardsImmediatly();
-    if (Field().Desk->Cells().InBounds(ARCHER_CELL)) {
-        _deskDealer.DealCard(_config.RabbitArcherCardConfig, true, ARCHER_CELL).Forget();
-    } else {
-        ReportLack("a cell for the archer");
-    }
+    DealArcher().Forget();
     PlayEffect(_config.IntoxicHitClip);
     SwitchMusic(_config.RabbitArcherTheme);
     co_await Delay(1);

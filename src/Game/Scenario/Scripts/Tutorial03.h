@@ -72,6 +72,7 @@ private:
     Task<> ShowVision();
     Task<> Awaken();
     Task<> LetVictorLeave();
+    Task<> DealArcher();
     void OpenWayOut();
 
     void Narrate(const AudioClip* voice, const LocalizedString& text);
