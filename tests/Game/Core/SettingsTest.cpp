@@ -53,6 +53,26 @@ TEST(SettingsTest, StoredSettingsAreAppliedAndWrittenBackAsTheyWere)
     EXPECT_EQ(Localization::Current().SelectedLocale().code, "de");
 }
 
+TEST(SettingsTest, WithNothingStoredTheDefaultsAreWrittenKeyByKeyInTheirShortestDigits)
+{
+    EXPECT_EQ(Device().Load(""), R"({"<Width>k__BackingField":1920,"<Height>k__BackingField":1080,)"
+                                 R"("<DisplayMode>k__BackingField":3,"<MaxFPS>k__BackingField":60,)"
+                                 R"("<VSync>k__BackingField":true,"<SoundVolume>k__BackingField":0.8,)"
+                                 R"("<MusicVolume>k__BackingField":0.7,"<DialoguesVolume>k__BackingField":0.8,)"
+                                 R"("<NarratorVolume>k__BackingField":1.0,"<Lang>k__BackingField":"en"})");
+
+    Device device;
+    device.Load(STORED);
+    device.settings.UpdateAudio(0.1f, 1.0f / 3, 0.27155545f, 0);
+    device.app.Resolve<SettingsSaverLoader>().Save();
+    EXPECT_THAT(device.platform.GetPreferences().GetString("sett"),
+                testing::HasSubstr(R"("<SoundVolume>k__BackingField":0.1,"<MusicVolume>k__BackingField":0.33333334,)"
+                                   R"("<DialoguesVolume>k__BackingField":0.27155545,)"));
+    EXPECT_EQ(device.Load(device.platform.GetPreferences().GetString("sett")),
+              device.platform.GetPreferences().GetString("sett"));
+    EXPECT_EQ(device.settings.CurrentData().MusicVolume, 1.0f / 3);
+}
+
 TEST(SettingsTest, OlderKeysAreReadAndVolumesClamped)
 {
     EXPECT_EQ(Device().Load(R"({"Width":1600,"Height":900,"DisplayMode":1,"MaxFPS":30,"Sounds":1.5,"Music":-0.2,)"

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -94,6 +96,16 @@ template <class T>
 constexpr bool IS_LIST = false;
 template <class T>
 constexpr bool IS_LIST<std::vector<T>> = true;
+
+// The shortest digits that read back as the same single-precision number: 0.8, not 0.800000011920929.
+Record Write(float value)
+{
+    std::array<char, 32> digits{};
+    const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+    double shortest = 0;
+    std::from_chars(digits.begin(), end, shortest);
+    return shortest;
+}
 
 Record Write(const CardEntry& entry)
 {
