@@ -104,7 +104,8 @@ Record Write(float value)
     const char* end = std::to_chars(digits.begin(), digits.end(), value).ptr;
     double shortest = 0;
     std::from_chars(digits.begin(), end, shortest);
-    return shortest;
+    // Read back through a double, those digits could round to a neighbour; the exact value never does.
+    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
 Record Write(const CardEntry& entry)
