@@ -1,4 +1,5 @@
 // A stage from its first deal to its end, and the hooks that a script sees on the way.
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Injection/Container.h"
@@ -10,6 +11,7 @@
 #include "Game/Core/Economy/LockedCardsService.h"
 #include "Game/Core/Economy/Wallet.h"
 #include "Game/Core/SessionService.h"
+#include "Game/Interactable/Creatures/CharacterInteractionController.h"
 #include "Game/Scenario/AdventureScenario.h"
 #include "Game/Scenario/AdventureScenarioService.h"
 #include "Support/StageTest.h"
@@ -109,6 +111,42 @@ TEST_F(StageFlow, AScriptSeesItsOwnDecksHooksInOrder)
     EXPECT_EQ(script.hooks, "PDF");
 }
 
+TEST_F(StageFlow, EveryOpenEnemyTurnsAndTheLastStrikesForAll)
+{
+    struct Case {
+        const char* board;
+        int enemies;
+        const char* hooks;
+        const char* after;
+    };
+    // Enemies that deal nothing still turn, but nobody strikes and the script hears of no damage.
+    for (const Case& c :
+         {Case{"foe1/9 foe2/9 foe0/9 ?gold1 | | hp10 armor1", 3, "PDT", "foe1/9 foe2/9 foe0/9 gold1 | | hp8"},
+          Case{"foe0/9 foe0/9 ?gold1 | | hp10", 2, "PT", "foe0/9 foe0/9 gold1 | | hp10"}}) {
+        SCOPED_TRACE(c.board);
+        EnterStage(c.board);
+        Record();
+        script.hooks.clear();
+        const std::string gold = "d" + std::to_string(c.enemies);
+        pointer.Click(PointOf(gold));
+        StepUntil([this] { return State() != AdventureState::Applying; });
+        Pass(0.25f); // The height of the turn.
+        for (int i = 0; i < c.enemies; ++i) {
+            const BaseCard& enemy = CardAt("d" + std::to_string(i));
+            EXPECT_GT(std::abs(glm::dot(enemy.Object().Rotation(), Euler(0, 25, 0))), 0.9999f) << i;
+            const bool strikes = std::string(c.hooks).find('D') != std::string::npos && i == c.enemies - 1;
+            const auto& figure = *enemy.Object().GetComponentInChildren<CharacterInteractionController>();
+            EXPECT_EQ(figure.mainAnimator->StateName() == "Attack", strikes) << i;
+        }
+
+        FinishMove();
+        EXPECT_EQ(script.hooks, c.hooks);
+        EXPECT_EQ(Board(), c.after);
+        Pass(0.25f); // Harmless enemies are not waited for.
+        EXPECT_GT(std::abs(glm::dot(CardAt("d0").Object().Rotation(), NO_ROTATION)), 0.9999f);
+    }
+}
+
 TEST_F(StageFlow, TheDamageHookCanSaveTheHero)
 {
     EnterStage("foe9/9 | | hp5");
@@ -151,7 +189,9 @@ TEST_F(StageFlow, AnErrorInAHookIsLoggedAndTheGameStaysUp)
     Pass(1);
     EXPECT_TRUE(log.Contains("A broken script"));
     EXPECT_EQ(State(), AdventureState::Applying);
-    Get<SessionService>().FinishSession();
+    pointer.Click("PauseButton");
+    Pass(1);
+    pointer.Click("Exit");
     StepUntil([this] { return app.GetWorld().ActiveScene().Name() == "Menu Scene"; });
 }
 
