@@ -44,6 +44,31 @@ TEST_F(Move, OpenCardsRiseUnderThePointerAndSinkAgain)
     EXPECT_NEAR(closed.Position().y, table, 1e-4);
 }
 
+TEST_F(Move, WhatRisesUnderThePointerIsTheFieldsChoice)
+{
+    const auto rises = [this](const std::string& place) {
+        const SceneObject& card = CardAt(place).Object();
+        const float table = card.Position().y;
+        pointer.MoveTo(PointOf(place));
+        Pass(0.2f);
+        const bool isLifted = card.Position().y > table + 0.2f;
+        pointer.MoveTo({0, 0});
+        Pass(0.2f);
+        return isLifted;
+    };
+
+    // The shop's way out asks to be lifted; the other function cards and the hero do not.
+    EnterStage("heal1 ?heal1 | heal1 | hp5");
+    for (const auto& [place, lifts] : {std::pair("d0", true), std::pair("d1", false), std::pair("h0", true),
+                                       std::pair("hero", false), std::pair("discard", false)}) {
+        EXPECT_EQ(rises(place), lifts) << place;
+    }
+    EnterShop("heal1@1 | | hp5");
+    for (const auto& [place, lifts] : {std::pair("o0", true), std::pair("exit", true), std::pair("sell", false)}) {
+        EXPECT_EQ(rises(place), lifts) << place;
+    }
+}
+
 TEST_F(PhoneMove, NothingRisesWithoutAPressAndAMoveWorksByTouch)
 {
     EnterStage("sword3x2 foe1/5 | | hp5");
