@@ -80,6 +80,42 @@ TEST_F(PhoneMove, NothingRisesWithoutAPressAndAMoveWorksByTouch)
     EXPECT_EQ(Board(), ". foe1/2 | sword3x1 | hp4");
 }
 
+// On a desktop a card explains itself while the player chooses; on a phone, while it is held.
+TEST_F(Move, HintsShowWhileChoosingAndNotWhileACardIsHeld)
+{
+    EnterStage("heal1 | | hp5");
+    const SceneObject& panel = pointer.Find("CardHint");
+    pointer.MoveTo(PointOf("d0"));
+    Pass(1.1f);
+    EXPECT_TRUE(panel.IsActive());
+
+    pointer.Press(PointOf("d0"));
+    Pass(1.1f);
+    EXPECT_FALSE(panel.IsActive());
+    pointer.Release();
+    FinishMove();
+    Pass(1.1f);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(Board(), "heal1 | | hp5");
+}
+
+TEST_F(PhoneMove, AHeldCardExplainsItselfAndTheReleaseHidesIt)
+{
+    EnterStage("heal1 | | hp5");
+    const SceneObject& panel = pointer.Find("CardHint");
+    pointer.MoveTo(PointOf("d0"));
+    Pass(1.1f);
+    EXPECT_FALSE(panel.IsActive());
+
+    pointer.Press(PointOf("d0"));
+    Pass(1.1f);
+    EXPECT_TRUE(panel.IsActive());
+    pointer.Release();
+    FinishMove();
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(Board(), "heal1 | | hp5");
+}
+
 TEST_F(Move, OnlyAShortPressIsATap)
 {
     EnterStage("?heal1 | heal3 | hp5");
