@@ -60,7 +60,7 @@ std::string SvgElement::StartTag() const
     std::string tag = "<" + name;
     for (const auto& [key, value] : attributes) {
         const char quote = value.find('"') == std::string::npos ? '"' : '\'';
-        tag += " " + key + "=" + quote + value + quote;
+        tag.append(" ").append(key).append("=").append(1, quote).append(value).append(1, quote);
     }
     return tag + ">";
 }

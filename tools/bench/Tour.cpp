@@ -92,6 +92,7 @@ void Tour::EnterFullStage()
 {
     Content& content = _app.GetWorld().GetContent();
     std::vector<InventoryItem> hand;
+    hand.reserve(std::size(FULL_HAND));
     for (const std::string card : FULL_HAND) {
         hand.push_back(std::make_shared<CardInventoryItem>(&content.Load<BaseCardConfig>("cards/" + card)));
     }

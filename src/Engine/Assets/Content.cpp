@@ -135,7 +135,7 @@ std::vector<std::string> Content::LoadEverything()
         }
     }
     // By index: templates refer to further templates.
-    for (std::size_t i = 0; i < _templates.size(); ++i) {
+    for (std::size_t i = 0; i < _templates.size(); ++i) { // NOLINT(modernize-loop-convert): the list grows
         attempt([&] { _templates[i]->Prototype(); });
     }
 
@@ -153,6 +153,7 @@ std::vector<std::string> Content::LoadEverything()
 std::vector<const Asset*> Content::Assets() const
 {
     std::vector<const Asset*> assets;
+    assets.reserve(_assets.size());
     for (const auto& asset : _assets) {
         assets.push_back(asset.get());
     }

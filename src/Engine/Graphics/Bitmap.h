@@ -30,8 +30,14 @@ struct Bitmap {
     {
     }
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
+
+private:
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 // Writes an opaque picture, such as a screenshot. Throws if the file cannot be written.

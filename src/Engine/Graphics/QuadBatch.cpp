@@ -109,6 +109,7 @@ QuadBatch::QuadBatch()
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     const auto declare = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer.
         glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     };
     declare(0, 4, GL_FLOAT, offsetof(Vertex, position));

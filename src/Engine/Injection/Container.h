@@ -47,7 +47,7 @@ public:
     template <class Contract, class Factory>
     void BindFactory(Factory factory)
     {
-        BindMethod<Contract>([this, factory]() -> Contract& {
+        BindMethod<Contract>([this, factory = std::move(factory)]() -> Contract& {
             std::shared_ptr<Contract> made = factory();
             _owned.push_back(made);
             return *made;
@@ -58,7 +58,7 @@ public:
     template <class Contract, class Method>
     void BindMethod(Method method)
     {
-        Bind(KeyOf<Contract>(), [method]() -> void* { return &static_cast<Contract&>(method()); });
+        Bind(KeyOf<Contract>(), [method = std::move(method)]() -> void* { return &static_cast<Contract&>(method()); });
     }
 
     // A cached IInitializable that is built and initialized by Start.

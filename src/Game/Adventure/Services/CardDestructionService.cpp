@@ -108,7 +108,7 @@ Tween CardDestructionService::FlyOut(BaseCard& card, bool inUsage)
     const Vec3 target = (inUsage ? field.Hand->DealPoint : discardPoint)->Position();
 
     const TweenSettings flight{_cardsAnimationsConfig.CardsDiscardDuration};
-    const Sequence motion = Sequence::Create(card);
+    Sequence motion = Sequence::Create(card);
     motion.Group(TweenExt::Jump(card, target, _cardsAnimationsConfig.CardDealHeighJumpt, flight));
     if (!inUsage) {
         motion.Group(Tweens::Rotation(card, BaseCard::ClosedCardRotation(), flight));

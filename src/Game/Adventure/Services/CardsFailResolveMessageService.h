@@ -25,7 +25,7 @@ public:
     const LocalizedString* GetHintFor(ResolveResult result) const;
 
 private:
-    std::vector<Data> _Data;
+    std::vector<Data> _Data; // NOLINT(bugprone-reserved-identifier): the stored field's name
 };
 
 class CardsFailResolveMessageService {

@@ -118,6 +118,7 @@ Record Write(const CardEntry& entry)
 }
 
 template <class T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): Describe serves reading too, so it takes a mutable one.
 Record Write(T value)
 {
     if constexpr (IS_PLAIN<T>) {

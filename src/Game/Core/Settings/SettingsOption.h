@@ -59,6 +59,7 @@ public:
     std::vector<std::string> GetStringOptions() const
     {
         std::vector<std::string> names;
+        names.reserve(_options.size());
         for (const SettingsOption<T>& option : _options) {
             names.push_back(option.Name());
         }

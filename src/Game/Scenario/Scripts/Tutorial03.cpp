@@ -39,7 +39,7 @@ void SwitchMusic(const AudioClip* clip)
     Audio().PlayMusic(clip, 0, true);
 }
 
-Task<> GetUp(Ref<CharacterInteractionController> figure)
+Task<> GetUp(const Ref<CharacterInteractionController>& figure)
 {
     figure->ToggleOnAlive(true);
     return Delay(1);
