@@ -34,6 +34,7 @@ void DialogueBoxUI::DeclareFields(Fields& fields)
     fields("upperArrow", _upperArrow);
     fields("canvas", _canvas);
     fields("arrowInsets", _arrowInsets);
+    fields("hudCorners", _hudCorners);
 }
 
 Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec2 position)
@@ -69,7 +70,14 @@ void DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
 
     const bool hangs = point.y > HANG_ABOVE * canvas.Size().y;
     const float y = hangs ? point.y - height : std::min(point.y, canvas.max.y - height);
-    const float x = KeepWithin(point.x, canvas.min.x - area.min.x, canvas.max.x - area.max.x);
+    // A box that rises into the top corners keeps clear of what lies there, as far as its arrow can still reach the
+    // speaker; the screen's sides have the last word.
+    const bool reachesCorners = y + area.max.y > canvas.max.y - _hudCorners.z;
+    const float left = canvas.min.x + (reachesCorners ? _hudCorners.x : 0);
+    const float right = canvas.max.x - (reachesCorners ? _hudCorners.y : 0);
+    float x = KeepWithin(point.x, left - area.min.x, right - area.max.x);
+    x = KeepWithin(x, point.x - area.max.x + _arrowInsets.y, point.x - area.min.x - _arrowInsets.x);
+    x = KeepWithin(x, canvas.min.x - area.min.x, canvas.max.x - area.max.x);
     Object().SetLocalPosition({x, y, 0});
 
     _upperArrow->SetActive(hangs);

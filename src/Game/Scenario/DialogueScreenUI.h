@@ -39,6 +39,7 @@ private:
     Ref<SceneObject> _upperArrow;
     Ref<RectTransform> _canvas;
     Vec2 _arrowInsets{0}; // How near an arrow's tip may come to the box's left and right sides.
+    Vec3 _hudCorners{0};  // The widths of the top corners that the scrolls and the pause button take, and their height.
 };
 
 class DialogueScreenUI : public Component {
