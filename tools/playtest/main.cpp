@@ -17,6 +17,7 @@ struct Options {
     std::pair<int, int> size{1280, 720};
     std::filesystem::path traceFile;
     bool checksOnly = false;
+    bool printsWarnings = false;
 };
 
 void DeclareOptions(CLI::App& commandLine, Options& options)
@@ -47,6 +48,7 @@ void DeclareOptions(CLI::App& commandLine, Options& options)
     commandLine.add_flag("--continue", batch.pressesContinue, "Press Continue in place of New Game");
     commandLine.add_option("--content", batch.folders.content, "Other content")->check(CLI::ExistingDirectory);
     commandLine.add_flag("--check-content", options.checksOnly, "Only load and check the content");
+    commandLine.add_flag("--warnings", options.printsWarnings, "Print the game's warnings as well as its errors");
     commandLine.add_option("--shots", batch.shotsFolder, "Save a PNG of each new screen, deck and line here");
     commandLine.add_option("--trace", options.traceFile, "Write a line of JSON for every move to this file");
 }
@@ -73,7 +75,7 @@ int main(int argc, char** argv)
     CLI::App commandLine("Plays the game through the pointer, or checks its content.", "quillmoor-playtest");
     DeclareOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
-    Engine::Log::SetPrintLevel(Engine::Log::Level::Error);
+    Engine::Log::SetPrintLevel(options.printsWarnings ? Engine::Log::Level::Warning : Engine::Log::Level::Error);
 
     Report report;
     try {
