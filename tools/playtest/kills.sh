@@ -61,33 +61,44 @@ most=$(count_steps)
 ((most > 0)) || fail "no save was seen"
 echo "A run of an hour of game time takes $most steps of saves"
 
+# Each run could play for hours, so that it is always killed; a run that ends by itself is not counted.
 killed=0
-for ((kill = 1; kill <= kills; kill++)); do
+declare -A ways
+for ((attempt = 1; killed < kills && attempt <= 2 * kills; attempt++)); do
     keep_records
     status=0
-    command=("$build/quillmoor-playtest" --prefs "$prefs" --player monkey --seed "$kill" --continue --minutes 60)
+    command=("$build/quillmoor-playtest" --prefs "$prefs" --player monkey --seed "$attempt" --continue --minutes 600)
     # The shell's own word on the kill is not wanted either.
-    if ((kill % 2)); then
+    if ((attempt % 2)); then
+        way="on a step of a save"
         step=$((RANDOM % (most / 2 + 1) + 1))
         { strace -f -qq -o /dev/null -e trace=$steps -e inject=$steps:signal=KILL:when=$step \
             "${command[@]}" || status=$?; } >/dev/null 2>&1
         how="on step $step"
     else
+        way="at a random moment"
         delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 1 + 3 * r / 32768 }')
         { timeout --foreground -s KILL "$delay" "${command[@]}" || status=$?; } >/dev/null 2>&1
         how="after $delay s"
     fi
-    ((status == 128 + 9)) && killed=$((killed + 1))
-    compare_records "kill $kill, $how"
-    continues "$kill"
+    if ((status == 128 + 9)); then
+        killed=$((killed + 1))
+        ways[$way]=$((${ways[$way]:-0} + 1))
+    fi
+    compare_records "run $attempt, killed $how"
+    continues "$attempt"
 done
-echo "$killed of $kills runs were killed; slot_0 had been replaced ${replaced[slot_0]:-0} times and sett ${replaced[sett]:-0} times"
+((killed == kills)) || fail "only $killed runs were killed"
+echo "$killed kills in $((attempt - 1)) runs: ${ways[on a step of a save]:-0} on a step of a save and" \
+    "${ways[at a random moment]:-0} at a random moment. Replaced: slot_0 ${replaced[slot_0]:-0} times," \
+    "sett ${replaced[sett]:-0} times"
 
 # play_on_mount full|read-only: plays on a copy of the records in a folder of that kind.
 play_on_mount() {
     local mounted=$scratch/$1
     mkdir -p "$mounted"
     # The mount lives in a namespace of its own, which is undone when the game ends, whatever happens.
+    # shellcheck disable=SC2016 # The inner script takes its own arguments.
     unshare -rm bash -c '
         set -e
         mount -t tmpfs -o size=256k tmpfs "$1"
