@@ -40,26 +40,33 @@ compare_records() {
         if [[ ! -f $prefs/$file ]]; then
             fail "$1: $file is gone"
         elif ! cmp -s "$prefs/$file" "$scratch/$file.old"; then
-            jq -e 'type == "object"' "$prefs/$file" >/dev/null 2>&1 || fail "$1: $file is not whole"
+            jq -es 'length == 1 and (.[0] | type == "object")' "$prefs/$file" >/dev/null 2>&1 ||
+                fail "$1: $file is not whole"
             replaced[$file]=$((${replaced[$file]:-0} + 1))
         fi
     done
 }
 
-# The steps of a save: the lock, the draft's sync, the rename and the folder's sync. The kill comes on entering one.
-steps=flock,fsync,rename,renameat,renameat2
-count_steps() {
-    strace -f -qq -e trace=$steps -o "$scratch/steps" \
+# The steps of a save: the lock on the folder, the draft's opening, writing, sync, closing and renaming, and the
+# folder's sync; reading a record counts too. The kill comes on entering the n-th call of one kind.
+calls=(openat flock write fsync close rename)
+watch=(-e "trace=$(IFS=,; echo "${calls[*]}")" -P "$prefs")
+for file in "${files[@]}"; do watch+=(-P "$prefs/$file" -P "$prefs/.$file.tmp"); done
+declare -A most
+count_calls() {
+    strace -f -qq -o "$scratch/calls" "${watch[@]}" \
         "$build/quillmoor-playtest" --prefs "$prefs" --player monkey --seed 0 --continue --minutes 60 >/dev/null 2>&1 ||
         true
-    grep -cE '^[0-9]+ +(flock|fsync|rename|renameat|renameat2)\(' "$scratch/steps"
+    for call in "${calls[@]}"; do
+        most[$call]=$(grep -cE "^[0-9]+ +$call\(" "$scratch/calls" || true)
+        ((most[$call] > 0)) || fail "no $call was seen"
+    done
 }
 
 mkdir -p "$prefs"
 play 0 --minutes 1 || fail "the first run: $(tail -n 3 "$scratch/out")"
-most=$(count_steps)
-((most > 0)) || fail "no save was seen"
-echo "A run of an hour of game time takes $most steps of saves"
+count_calls
+echo "An hour of game time takes, of each call: $(for call in "${calls[@]}"; do printf '%s %s; ' "$call" "${most[$call]}"; done)"
 
 # Each run could play for hours, so that it is always killed; a run that ends by itself is not counted.
 killed=0
@@ -71,10 +78,11 @@ for ((attempt = 1; killed < kills && attempt <= 2 * kills; attempt++)); do
     # The shell's own word on the kill is not wanted either.
     if ((attempt % 2)); then
         way="on a step of a save"
-        step=$((RANDOM % (most / 2 + 1) + 1))
-        { strace -f -qq -o /dev/null -e trace=$steps -e inject=$steps:signal=KILL:when=$step \
+        call=${calls[RANDOM % ${#calls[@]}]}
+        nth=$((RANDOM % (most[$call] / 2 + 1) + 1))
+        { strace -f -qq -o /dev/null "${watch[@]}" -e "inject=$call:signal=KILL:when=$nth" \
             "${command[@]}" || status=$?; } >/dev/null 2>&1
-        how="on step $step"
+        how="on $call number $nth"
     else
         way="at a random moment"
         delay=$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", 1 + 3 * r / 32768 }')
