@@ -16,7 +16,7 @@ public:
     // Names the fields that content may set.
     virtual void DeclareFields(Fields&) {}
 
-    // Its content name ("cards/thorn"); for an inline definition, its file and line.
+    // Its content name ("config/settings"); for an inline definition, its file and line.
     const std::string& Name() const { return _name; }
     const SourceLocation& Location() const { return _location; }
 

@@ -23,7 +23,7 @@ public:
     // Gives a name its text without a file. For tests, before the name is first used.
     void Define(const std::string& name, const std::string& yaml);
 
-    // A definition by its name, such as "cards/thorn".
+    // A definition by its name, such as "config/settings".
     template <class T>
     const T& Load(const std::string& name)
     {

@@ -1,9 +1,9 @@
 // Strict reading of content into the fields that a type declares.
 //
-//     void HealCardConfig::DeclareFields(Fields& fields)
+//     void SettingsConfig::DeclareFields(Fields& fields)
 //     {
-//         BaseCardConfig::DeclareFields(fields);
-//         fields("amount", Amount);
+//         BaseConfig::DeclareFields(fields);
+//         fields("volume", Volume);
 //     }
 //
 // A type becomes readable through an overload `void ReadField(const FieldValue&, T&)` beside it.

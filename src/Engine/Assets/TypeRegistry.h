@@ -21,7 +21,7 @@ public:
     };
     using AssetType = std::function<std::unique_ptr<Asset>()>;
 
-    // `type` is what the definition's `type:` says, such as "Configs/Cards/HealCardConfig".
+    // `type` is what the definition's `type:` says, such as "Configs/Core/SettingsConfig".
     template <class T>
     void AddAsset(std::string type)
     {

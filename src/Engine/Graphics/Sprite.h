@@ -37,7 +37,7 @@ private:
     SpriteRecord _record;
 };
 
-// The baked art, by name: "cards/thorn", or "creatures/wren/head" for a part of a sheet.
+// The baked art, by name: "menu/moon", or "creatures/wren/head" for a part of a sheet.
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(std::filesystem::path folder);

@@ -1,4 +1,4 @@
-// The tweens themselves: `co_await Tweens::Position(card, slot, {0.15f});`
+// The tweens themselves: `co_await Tweens::Position(fox, target, {0.15f});`
 //
 // One without a start value takes the value that the target has when the tween begins, after any delay.
 #pragma once
