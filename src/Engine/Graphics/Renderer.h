@@ -19,7 +19,6 @@ public:
 
     // Lower is drawn first, within the layer or the enclosing group.
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
     // Not while it is disabled, nor while it is one-sided and turned away.
     bool IsShownTo(const Camera& camera) const;
 

@@ -14,12 +14,6 @@ Sprite::Sprite(std::filesystem::path file, SpriteRecord record)
 {
 }
 
-bool Sprite::IsSliced() const
-{
-    const SpriteMeasures& art = _record.measures;
-    return art.borderLeft + art.borderTop + art.borderRight + art.borderBottom > 0;
-}
-
 Rect Sprite::AreaOfSize(Vec2 size) const
 {
     const Vec2 min = -Pivot() / Size() * size;

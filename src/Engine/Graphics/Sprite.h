@@ -20,7 +20,6 @@ public:
     Vec2 Size() const { return {_record.measures.width, _record.measures.height}; }
     // From the bottom left corner.
     Vec2 Pivot() const { return {_record.measures.pivotX, _record.measures.pivotY}; }
-    bool IsSliced() const;
     // What it covers when it is given this size and its pivot lies on the origin.
     Rect AreaOfSize(Vec2 size) const;
     // The same at its natural size in the world.

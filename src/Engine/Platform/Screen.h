@@ -12,7 +12,6 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 Size() const { return {_width, _height}; }
-    float Aspect() const { return Size().x / Size().y; }
 
     // For the platform. The size is never zero, so it is always safe to divide by.
     void Resize(int width, int height)

@@ -55,7 +55,6 @@ public:
     Scene& ActiveScene() const { return *_scenes[_scenes.size() > 1 ? 1 : 0]; }
     // The application's first.
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
-    const SceneTable& KnownScenes() const { return _sceneTable; }
 
     // The first component of the type in any scene, active or not. For tests and tools.
     template <class T>

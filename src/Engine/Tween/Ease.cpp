@@ -62,16 +62,10 @@ float Evaluate(Ease ease, float t)
         return t;
     case Ease::InSine:
         return Sine(t);
-    case Ease::OutSine:
-        return Out(Sine, t);
     case Ease::InOutSine:
         return InOut(Sine, t);
-    case Ease::InQuad:
-        return Quad(t);
     case Ease::OutQuad:
         return Out(Quad, t);
-    case Ease::InOutQuad:
-        return InOut(Quad, t);
     case Ease::InCubic:
         return Cubic(t);
     case Ease::OutCubic:

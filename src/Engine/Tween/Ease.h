@@ -6,11 +6,8 @@ namespace Engine {
 enum class Ease {
     Linear,
     InSine,
-    OutSine,
     InOutSine,
-    InQuad,
     OutQuad,
-    InOutQuad,
     InCubic,
     OutCubic,
     InOutCubic,
