@@ -25,7 +25,6 @@ public:
     void SetVolume(float volume);
     float Pitch() const { return _pitch; }
     void SetPitch(float pitch);
-    bool Loop() const { return _loop; }
     void SetLoop(bool loop);
 
     // False while it is paused.
