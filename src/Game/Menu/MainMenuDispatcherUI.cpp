@@ -41,21 +41,21 @@ void MainMenuDispatcherUI::Awake()
 void MainMenuDispatcherUI::Select(MainMenuUI::Option option)
 {
     using enum MainMenuUI::Option;
+    // The menu's own buttons click; the links, which leave for a page, do not.
+    if (option != SteamLink && option != DiscordLink && option != XLink) {
+        PlayEffect(UISounds().Click);
+    }
     switch (option) {
     case NewGame:
-        PlayEffect(UISounds().Click);
         StartNewGame();
         break;
     case Continue:
-        PlayEffect(UISounds().Click);
         _saveService->ContinueGame();
         break;
     case Settings:
-        PlayEffect(UISounds().Click);
         OpenSettings();
         break;
     case Quit:
-        PlayEffect(UISounds().Click);
         AskToQuit();
         break;
     case SteamLink:
