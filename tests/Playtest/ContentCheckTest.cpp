@@ -85,6 +85,7 @@ TEST_F(ContentCheckTest, FindsFaultsInCardsDecksShopsAndTexts)
         {"dialogue/doc.yaml", R"(string: story[\w.]+)", "string: story.nothing", "dialogue/doc.yaml:[0-9]+: story.nothing: there is no such text"},
         {"dialogue/gloating.yaml", R"(string: story[\w.]+)", "string: story.berries.1", "locale/en/story.po.*story.gloating.*nothing uses this text"},
         {"locale/de/map.po", R"((msgid "map.tip.first_point"\nmsgstr "))", "$1<b>", ".*locale/de/map.po.*map.tip.first_point.*"},
+        {"locale/locales.yaml", R"(  - \{code: ru.*\n)", "$&  - {code: fr, name: Français}\n", ".*locale/locales.yaml: it lists the languages \\(de en es fr ru\\), but the folders are \\(de en es ru\\)"},
     });
     // clang-format on
 }

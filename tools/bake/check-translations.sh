@@ -29,6 +29,15 @@ outline() {
 status=0
 fail() { echo "$1" >&2; status=1; }
 
+# Where there is a list of the languages that the settings offer, they are exactly the folders that hold tables.
+if [ -f "$root/locales.yaml" ]; then
+    listed=$(sed -n 's/.*code: *\([^,}]*\).*/\1/p' "$root/locales.yaml" | sort | xargs)
+    present=$(find "$root" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | xargs)
+    if [ "$listed" != "$present" ]; then
+        fail "$root/locales.yaml: it lists the languages ($listed), but the folders are ($present)"
+    fi
+fi
+
 reference=$(outline "$root/en/$table.po")
 for folder in "$root"/*/; do
     file=$folder$table.po
