@@ -2,6 +2,7 @@
 #include "Game/Menu/SettingsScreenUI.h"
 
 #include "Game/Audio/Sounds.h"
+#include "Game/Core/Settings/ResolutionExtensions.h"
 
 namespace Quillmoor {
 namespace {
@@ -77,6 +78,11 @@ void SettingsScreenUI::SetupValues()
 
     _resolutionsContainer = _settings->GetResolutionsContainer();
     SetupList(*_resolutionsDropdown, _resolutionsContainer, [this] { ApplyResolution(); });
+    if (_resolutionsContainer.IsEmpty()) {
+        // A screen with no 16:9 or 16:10 size shows the size in force, which choosing again leaves as it is.
+        const SettingsData& data = _settings->CurrentData();
+        _resolutionsDropdown->SetOptions({ResolutionExtensions::ToDropdownFormat({data.Width, data.Height})}, 0);
+    }
     _displayModsContainer = _settings->GetDisplayModeContainer();
     SetupList(*_displayModeDropdown, _displayModsContainer, [this] { ApplyResolution(); });
     _maxFPSContainer = _settings->GetMaxFPSContainer();

@@ -110,11 +110,13 @@ protected:
     }
 };
 
-TEST_F(PhoneSettingsScreenTest, AListWithoutASelectionKeepsTheStoredSize)
+TEST_F(PhoneSettingsScreenTest, AScreenWithNoListedSizeShowsItsOwnAndKeepsIt)
 {
     ClickAndWait("Settings");
-    ui->Click("Resolution/Dropdown");
+    EXPECT_EQ(Shown("Resolution"), "2340x1080");
+    ui->Choose("Resolution/Dropdown", 0);
     ui->Choose("DisplayMode/Dropdown", 2);
+    EXPECT_EQ(Shown("Resolution"), "2340x1080");
     EXPECT_EQ(std::tie(Settings().Width, Settings().Height, Settings().DisplayMode), std::tuple(2340, 1080, 1));
 }
 
