@@ -60,6 +60,12 @@ void RectTransform::SetSizeDelta(Vec2 size)
     RebuildLayout();
 }
 
+void RectTransform::SetMaxWidth(float width)
+{
+    _maxWidth = width;
+    RebuildLayout();
+}
+
 void RectTransform::SetPivot(Vec2 pivot)
 {
     _pivot = pivot;

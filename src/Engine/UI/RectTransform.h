@@ -26,6 +26,9 @@ public:
     Vec2 Size() const { return _actualSize; }
     // As in content: what is added to the distance between the anchors, or the least size of a fitted side.
     void SetSizeDelta(Vec2 size);
+    // The widest that a fitted width may grow; 0 is no limit.
+    float MaxWidth() const { return _maxWidth; }
+    void SetMaxWidth(float width);
 
     Vec2 Pivot() const { return _pivot; }
     // The object stays where it is, and the rectangle shifts around it.

@@ -35,6 +35,7 @@ void DialogueBoxUI::DeclareFields(Fields& fields)
     fields("canvas", _canvas);
     fields("arrowInsets", _arrowInsets);
     fields("hudCorners", _hudCorners);
+    fields("wideWidth", _wideWidth);
 }
 
 Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec2 position)
@@ -48,7 +49,16 @@ Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voic
     _typewriterAnimation->Play();
 
     co_await NextFrame();
-    Place(*box, _canvas->ScreenToLocal(position));
+    // Fewer, longer lines keep a tall box over a speaker near the top from covering the progress along it.
+    const Vec2 point = _canvas->ScreenToLocal(position);
+    if (_usualWidth == 0) {
+        _usualWidth = box->MaxWidth();
+    }
+    box->SetMaxWidth(_usualWidth);
+    if (Place(*box, point) && _wideWidth > _usualWidth) {
+        box->SetMaxWidth(_wideWidth);
+        Place(*box, point);
+    }
     _canvasGroup->SetAlpha(1);
 }
 
@@ -62,7 +72,7 @@ void DialogueBoxUI::CompletePlaying()
     _typewriterAnimation->Complete();
 }
 
-void DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
+bool DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
 {
     const Rect canvas = _canvas->LocalRect();
     const Rect area = box.LocalRect();
@@ -86,6 +96,7 @@ void DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
     SceneObject& arrow = hangs ? *_upperArrow : *_bottomoArrow;
     const float tip = KeepWithin(point.x - x, area.min.x + _arrowInsets.x, area.max.x - _arrowInsets.y);
     arrow.SetLocalPosition({tip, hangs ? area.max.y : area.min.y, 0});
+    return reachesCorners;
 }
 
 void DialogueScreenUI::DeclareFields(Fields& fields)

@@ -29,7 +29,9 @@ public:
     void Hide() { Object().SetActive(false); }
 
 private:
-    void Place(const RectTransform& box, Vec2 point);
+    // Answers whether the box rises into the top of the screen, where the scrolls, the progress and the pause button
+    // are.
+    bool Place(const RectTransform& box, Vec2 point);
 
     Ref<TextLocalizator> _textMeshLocalizator;
     Ref<Typewriter> _typewriterAnimation;
@@ -40,6 +42,8 @@ private:
     Ref<RectTransform> _canvas;
     Vec2 _arrowInsets{0}; // How near an arrow's tip may come to the box's left and right sides.
     Vec3 _hudCorners{0};  // The widths of the top corners that the scrolls and the pause button take, and their height.
+    float _wideWidth = 0; // The widest the box grows where its usual width would raise it into the top of the screen.
+    float _usualWidth = 0;
 };
 
 class DialogueScreenUI : public Component {

@@ -156,5 +156,23 @@ TEST_F(DialogueTest, TheBoxStaysOnScreenWithItsArrowAtTheSpeaker)
     }
 }
 
+TEST_F(DialogueTest, ATallBoxNearTheTopGrowsWiderRatherThanCoverTheTopOfTheScreen)
+{
+    auto& box = pointer.Get<DialogueBoxUI>("Speech Box");
+    const auto shown = [&](Vec2 speaker) {
+        box.Play(LONG_LINE, nullptr, speaker).Forget();
+        Pass(0.1f);
+        const Rect area = pointer.AreaOf("Speech Box");
+        box.Hide();
+        return area;
+    };
+    const Rect low = shown({640, 200});
+    const Rect high = shown({640, 560});
+    EXPECT_GT(high.Size().x, low.Size().x);
+    EXPECT_LT(high.Size().y, low.Size().y);
+    EXPECT_NEAR(high.min.y, 560, 0.1f) << "it still stands on the speaker";
+    EXPECT_EQ(shown({640, 200}).Size(), low.Size()) << "and is back to its usual width for the next line";
+}
+
 } // namespace
 } // namespace Quillmoor
