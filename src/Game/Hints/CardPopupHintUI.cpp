@@ -3,6 +3,7 @@
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UserInterface.h"
 #include "Game/Localization/TextLocalizator.h"
 
 namespace Quillmoor {
@@ -50,6 +51,7 @@ void CardPopupHintUI::DeclareFields(Fields& fields)
     fields("titleSeparationGroup", _titleSeparationGroup);
     fields("descriptionSeparationGroup", _descriptionSeparationGroup);
     fields("hintElements", _hintElements);
+    fields("topStrip", _topStrip);
 }
 
 void CardPopupHintUI::Show(const LocalizedString& title, const LocalizedString& description, CardHintElements hints,
@@ -79,6 +81,12 @@ void CardPopupHintUI::Show(const LocalizedString& title, const LocalizedString& 
     _rectTransform->Object().SetPosition({screenPoint, 0});
     // A long hint beside a card in the middle half of the screen could run over its edge.
     _rectTransform->KeepOnScreen();
+    // Along the top lie the progress markers and a lesson's caption: the panel keeps below them where it fits.
+    const Rect area = _rectTransform->ScreenRect();
+    const float drop = std::min(area.max.y - (1 - _topStrip) * UserInterface::Current().ScreenSize().y, area.min.y);
+    if (drop > 0) {
+        _rectTransform->Object().SetPosition(_rectTransform->Object().Position() - Vec3(0, drop, 0));
+    }
 }
 
 } // namespace Quillmoor

@@ -47,6 +47,7 @@ private:
     std::vector<Ref<SceneObject>> _titleSeparationGroup;
     std::vector<Ref<SceneObject>> _descriptionSeparationGroup;
     std::vector<HintElementData> _hintElements;
+    float _topStrip = 0; // The share of the screen's height, from its top, that the panel keeps out of.
 };
 
 } // namespace Quillmoor

@@ -112,16 +112,28 @@ TEST_F(PopupHintsTest, OnAPhoneOnlyAHeldCardShowsHintsAndMovingItRestartsTheSeco
     EXPECT_TRUE(panel.IsActive());
 }
 
-TEST_F(PopupHintsTest, ThePanelOpensBesideTheCardTowardsTheMiddleOfTheScreen)
+// The top quarter of the screen is kept clear for the progress markers and a lesson's caption.
+TEST_F(PopupHintsTest, ThePanelOpensBesideTheCardTowardsTheMiddleOfTheScreenAndBelowItsTop)
 {
+    const float stripBottom = 0.75f * Camera::Main().ScreenSize().y;
     const std::pair<Vec3, Vec2> cases[] = {{{-4, 0, 0}, {0, 0.5f}}, {{4, 0, 5}, {1, 1}}, {{-4, 0, -5}, {0, 0}}};
     for (const auto& [position, pivot] : cases) {
         display.ShowCardHint({"cards.rowan.name"}, {}, {}, position, {1, 0});
         Step();
         const Rect area = panel.GetComponent<RectTransform>()->ScreenRect();
         const Vec2 edge = Camera::Main().WorldToScreenPoint(position + RIGHT * (1 - 2 * pivot.x));
-        EXPECT_VECTOR_NEAR(area.min + area.Size() * pivot, edge);
+        const Vec2 expected(edge.x, std::min(edge.y, stripBottom - (1 - pivot.y) * area.Size().y));
+        EXPECT_VECTOR_NEAR(area.min + area.Size() * pivot, expected);
     }
+    EXPECT_GT(Camera::Main().WorldToScreenPoint({4, 0, 5}).y, stripBottom) << "the second case must test the strip";
+
+    CardHintElement line;
+    line.Text = {"cards.rowan.description"};
+    const std::vector<const CardHintElement*> lines(5, &line);
+    display.ShowCardHint({"cards.rowan.name"}, {"cards.rowan.description"}, lines, {-4, 0, 1}, {1, 0});
+    Step();
+    EXPECT_NEAR(panel.GetComponent<RectTransform>()->ScreenRect().max.y, stripBottom, 1e-3f)
+        << "a tall panel beside a card in the middle is pushed down";
 }
 
 TEST_F(PopupHintsTest, SeparatorsStandOnlyBetweenThePartsThatThereAre)
