@@ -2,10 +2,17 @@
 # kills.sh [KILLS [BUILD_FOLDER]]: kills the playtester KILLS times around its saves, half of them on a step of a save
 # and half at a random moment, and checks each time that the stored run and settings are whole, the earlier ones or
 # the later ones, and that the game continues from them. Then it plays on a full and on a read-only folder, where
-# each save must fail with a warning and leave the earlier record. Needs strace and unshare; takes a few minutes.
+# each save must fail with a warning and leave the earlier record. Needs strace and unshare, and exits 77 where they
+# are not allowed; takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export LC_ALL=C
+
+# Some containers allow neither tracing nor a mount of one's own; there is nothing to be learnt there.
+if ! strace -qq -o /dev/null true >/dev/null 2>&1 || ! unshare -rm true >/dev/null 2>&1; then
+    echo "Skipped: strace or unshare is not allowed here"
+    exit 77
+fi
 
 kills=${1:-200}
 build=${2:-build/release}
