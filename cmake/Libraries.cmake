@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    sdl2 epoxy stb freetype2 harfbuzz openal sndfile sigc++-3.0)
+    sdl2 x11 epoxy stb freetype2 harfbuzz openal sndfile sigc++-3.0)
 
 find_package(Boost REQUIRED COMPONENTS locale)
 find_package(CLI11 REQUIRED)

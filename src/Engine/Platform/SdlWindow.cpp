@@ -2,8 +2,14 @@
 #include "Engine/Platform/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <stdexcept>
+#include <utility>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -15,6 +21,47 @@ bool FellBackToNoDisplay()
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr &&
            (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Another program may destroy the window, as a task manager can. Xlib's own answer to the errors that follow is to end
+// the process there and then; the game is asked to quit in its usual way instead, saving what it saves on leaving.
+::Window watchedWindow = 0;
+XErrorHandler otherErrors = nullptr;
+
+int OnXError(::Display* display, XErrorEvent* error)
+{
+    if (watchedWindow == 0 || error->resourceid != watchedWindow) {
+        return otherErrors != nullptr ? otherErrors(display, error) : 0;
+    }
+    static bool hasAskedToQuit = false;
+    if (!std::exchange(hasAskedToQuit, true)) {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+    }
+    return 0;
+}
+
+// Before SDL opens the display: SDL puts back the handler it found there when it closes it, which is the moment the
+// error of destroying a window that is already gone arrives.
+void PrepareToWatch()
+{
+    if (otherErrors == nullptr) {
+        otherErrors = XSetErrorHandler(OnXError);
+    }
+}
+
+void WatchForDestruction(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        watchedWindow = info.info.x11.window;
+    }
+}
+#else
+void PrepareToWatch() {}
+void WatchForDestruction(SDL_Window*) {}
+#endif
 
 } // namespace
 
@@ -31,6 +78,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
 #endif
+    PrepareToWatch();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("No display is available: ") + SDL_GetError());
     }
@@ -54,6 +102,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
         Close();
         throw std::runtime_error("OpenGL ES 3.0 is not available: " + reason);
     }
+    WatchForDestruction(_window);
 }
 
 SdlWindow::~SdlWindow()
