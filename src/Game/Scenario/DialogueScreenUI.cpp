@@ -36,6 +36,7 @@ void DialogueBoxUI::DeclareFields(Fields& fields)
     fields("arrowInsets", _arrowInsets);
     fields("hudCorners", _hudCorners);
     fields("wideWidth", _wideWidth);
+    fields("narrowWidth", _narrowWidth);
 }
 
 Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voiceConfig, Vec2 position)
@@ -49,14 +50,22 @@ Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voic
     _typewriterAnimation->Play();
 
     co_await NextFrame();
-    // Fewer, longer lines keep a tall box over a speaker near the top from covering the progress along it.
     const Vec2 point = _canvas->ScreenToLocal(position);
     if (_usualWidth == 0) {
         _usualWidth = box->MaxWidth();
     }
     box->SetMaxWidth(_usualWidth);
-    if (Place(*box, point) && _wideWidth > _usualWidth) {
-        box->SetMaxWidth(_wideWidth);
+    const Placement placed = Place(*box, point);
+    // A box standing over a speaker near the top takes fewer, longer lines, so as not to cover the progress there. A
+    // box hanging beside a speaker takes shorter lines, so that the side of the screen does not push it over them.
+    float width = _usualWidth;
+    if (placed.hangs) {
+        width = std::clamp(placed.roomBeside, std::min(_narrowWidth, _usualWidth), _usualWidth);
+    } else if (placed.reachesTop) {
+        width = std::max(_wideWidth, _usualWidth);
+    }
+    if (width != _usualWidth) {
+        box->SetMaxWidth(width);
         Place(*box, point);
     }
     _canvasGroup->SetAlpha(1);
@@ -72,7 +81,7 @@ void DialogueBoxUI::CompletePlaying()
     _typewriterAnimation->Complete();
 }
 
-bool DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
+DialogueBoxUI::Placement DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
 {
     const Rect canvas = _canvas->LocalRect();
     const Rect area = box.LocalRect();
@@ -96,7 +105,7 @@ bool DialogueBoxUI::Place(const RectTransform& box, Vec2 point)
     SceneObject& arrow = hangs ? *_upperArrow : *_bottomoArrow;
     const float tip = KeepWithin(point.x - x, area.min.x + _arrowInsets.x, area.max.x - _arrowInsets.y);
     arrow.SetLocalPosition({tip, hangs ? area.max.y : area.min.y, 0});
-    return reachesCorners;
+    return {.hangs = hangs, .reachesTop = reachesCorners, .roomBeside = right - point.x + _arrowInsets.x};
 }
 
 void DialogueScreenUI::DeclareFields(Fields& fields)

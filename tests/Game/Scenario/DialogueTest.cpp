@@ -156,7 +156,9 @@ TEST_F(DialogueTest, TheBoxStaysOnScreenWithItsArrowAtTheSpeaker)
     }
 }
 
-TEST_F(DialogueTest, ATallBoxNearTheTopGrowsWiderRatherThanCoverTheTopOfTheScreen)
+// Above a speaker near the top it grows wider rather than cover the top of the screen; hanging beside a speaker near
+// the right side it grows narrower rather than be pushed over them.
+TEST_F(DialogueTest, TheBoxChangesItsWidthToKeepOffTheTopAndOffTheSpeaker)
 {
     auto& box = pointer.Get<DialogueBoxUI>("Speech Box");
     const auto shown = [&](Vec2 speaker) {
@@ -172,6 +174,11 @@ TEST_F(DialogueTest, ATallBoxNearTheTopGrowsWiderRatherThanCoverTheTopOfTheScree
     EXPECT_LT(high.Size().y, low.Size().y);
     EXPECT_NEAR(high.min.y, 560, 0.1f) << "it still stands on the speaker";
     EXPECT_EQ(shown({640, 200}).Size(), low.Size()) << "and is back to its usual width for the next line";
+
+    const Rect hanging = shown({850, 600});
+    EXPECT_LT(hanging.Size().x, low.Size().x);
+    EXPECT_GE(hanging.min.x, 850 - 0.1f);
+    EXPECT_LE(hanging.max.x, 1280 + 0.1f);
 }
 
 } // namespace
