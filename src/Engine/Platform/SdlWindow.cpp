@@ -11,8 +11,17 @@
 #include <X11/Xlib.h>
 #endif
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
+
+#ifdef __GLIBC__
+// Blocks from this size on are mapped apart from the heap.
+constexpr int TEXTURE_BLOCK_BYTES = 1 << 20;
+#endif
 
 // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
 bool FellBackToNoDisplay()
@@ -87,6 +96,14 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
         throw std::runtime_error("No display is available.");
     }
 
+#ifdef __GLIBC__
+    // A software driver keeps textures on this heap. Once a block as large as a backdrop is freed, glibc would serve
+    // later ones from the heap itself, which seldom hands freed space back, and the game would grow with every scene.
+    // With the thresholds held, each such block is mapped on its own and returned as soon as it is freed, while the
+    // heap keeps enough spare room at its top for what a frame takes and gives back.
+    mallopt(M_MMAP_THRESHOLD, TEXTURE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, TEXTURE_BLOCK_BYTES);
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
