@@ -24,6 +24,9 @@ constexpr int QUEUED_CHUNKS = 10 * CHUNKS_PER_SECOND;
 constexpr int FIRST_CHUNKS = 6;
 constexpr int CHUNKS_PER_FRAME = 2;
 
+// Nothing is sent to an effect, and OpenAL sets aside room in each of its voices for every send allowed.
+constexpr ALCint EFFECT_SENDS = 0;
+
 ALuint CreateBuffer(const SoundFile& file, const std::vector<std::int16_t>& samples)
 {
     ALuint buffer = 0;
@@ -243,7 +246,7 @@ public:
 
 std::unique_ptr<AudioDevice> OpenSpeakers()
 {
-    constexpr ALCint ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr ALCint ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, EFFECT_SENDS, 0};
     try {
         return std::make_unique<OpenAlDevice<AudioDevice>>(alcOpenDevice(nullptr), ATTRIBUTES);
     } catch (const std::runtime_error& error) {
@@ -254,13 +257,11 @@ std::unique_ptr<AudioDevice> OpenSpeakers()
 
 std::unique_ptr<LoopbackDevice> OpenLoopbackDevice()
 {
-    constexpr ALCint ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                     ALC_STEREO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,
-                                     LoopbackDevice::RATE,
-                                     0};
+    constexpr ALCint ATTRIBUTES[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_FLOAT_SOFT,           ALC_FREQUENCY,   LoopbackDevice::RATE,
+        ALC_MAX_AUXILIARY_SENDS,  EFFECT_SENDS,    0,
+    };
     return std::make_unique<OpenAlLoopback>(alcLoopbackOpenDeviceSOFT(nullptr), ATTRIBUTES);
 }
 
