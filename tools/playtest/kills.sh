@@ -8,16 +8,22 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 export LC_ALL=C
 
+kills=${1:-200}
+build=${2:-build/release}
+# KILLS_SEED repeats an earlier batch's choice of calls and delays.
+RANDOM=${KILLS_SEED:-$$}
+echo "KILLS_SEED=${KILLS_SEED:-$$}"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 # Some containers allow neither tracing nor a mount of one's own; there is nothing to be learnt there.
-if ! strace -qq -o /dev/null true >/dev/null 2>&1 || ! unshare -rm true >/dev/null 2>&1; then
-    echo "Skipped: strace or unshare is not allowed here"
+mkdir "$scratch/probe"
+if ! strace -qq -o /dev/null true >/dev/null 2>&1 ||
+    ! unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$1"' sh "$scratch/probe" >/dev/null 2>&1; then
+    echo "Skipped: strace or unshare with a mount is not allowed here"
     exit 77
 fi
 
-kills=${1:-200}
-build=${2:-build/release}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 prefs=$scratch/prefs
 files=(slot_0 sett)
 failures=0

@@ -1,6 +1,8 @@
 // Opens the window, or says why it cannot.
 #include "Engine/Platform/SdlWindow.h"
 
+#include "Engine/Core/Log.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -20,7 +22,9 @@ namespace {
 
 #ifdef __GLIBC__
 // Blocks from this size on are mapped apart from the heap.
-constexpr int TEXTURE_BLOCK_BYTES = 1 << 20;
+constexpr int MAPPED_BLOCK_BYTES = 1 << 20;
+// The free room that the heap keeps at its top rather than hand back.
+constexpr int KEPT_TOP_BYTES = 1 << 20;
 #endif
 
 // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
@@ -32,18 +36,21 @@ bool FellBackToNoDisplay()
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// Another program may destroy the window, as a task manager can. Xlib's own answer to the errors that follow is to end
-// the process there and then; the game is asked to quit in its usual way instead, saving what it saves on leaving.
+// Another program may destroy the window, as a task manager can. Xlib's own answer to the requests on it that fail then
+// is to end the process there and then; the game is asked to quit in its usual way instead, saving what it saves on
+// leaving. Every other error takes Xlib's own course.
 ::Window watchedWindow = 0;
+bool hasAskedToQuit = false;
 XErrorHandler otherErrors = nullptr;
 
 int OnXError(::Display* display, XErrorEvent* error)
 {
-    if (watchedWindow == 0 || error->resourceid != watchedWindow) {
+    const bool isGone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (watchedWindow == 0 || error->resourceid != watchedWindow || !isGone) {
         return otherErrors != nullptr ? otherErrors(display, error) : 0;
     }
-    static bool hasAskedToQuit = false;
     if (!std::exchange(hasAskedToQuit, true)) {
+        Log::Warning("The window was destroyed from outside the game");
         SDL_Event quit{.type = SDL_QUIT};
         SDL_PushEvent(&quit);
     }
@@ -65,11 +72,19 @@ void WatchForDestruction(SDL_Window* window)
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         watchedWindow = info.info.x11.window;
+        hasAskedToQuit = false;
     }
+}
+
+// Once the display is closed, no error about the window can come.
+void StopWatching()
+{
+    watchedWindow = 0;
 }
 #else
 void PrepareToWatch() {}
 void WatchForDestruction(SDL_Window*) {}
+void StopWatching() {}
 #endif
 
 } // namespace
@@ -101,8 +116,8 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, Kind kind)
     // later ones from the heap itself, which seldom hands freed space back, and the game would grow with every scene.
     // With the thresholds held, each such block is mapped on its own and returned as soon as it is freed, while the
     // heap keeps enough spare room at its top for what a frame takes and gives back.
-    mallopt(M_MMAP_THRESHOLD, TEXTURE_BLOCK_BYTES);
-    mallopt(M_TRIM_THRESHOLD, TEXTURE_BLOCK_BYTES);
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
 #endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -141,6 +156,7 @@ void SdlWindow::Close()
         SDL_DestroyWindow(_window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopWatching();
 }
 
 } // namespace Engine

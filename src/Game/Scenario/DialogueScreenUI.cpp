@@ -51,17 +51,15 @@ Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voic
 
     co_await NextFrame();
     const Vec2 point = _canvas->ScreenToLocal(position);
-    if (_usualWidth == 0) {
-        _usualWidth = box->MaxWidth();
-    }
     box->SetMaxWidth(_usualWidth);
     const Placement placed = Place(*box, point);
     // A box standing over a speaker near the top takes fewer, longer lines, so as not to cover the progress there. A
-    // box hanging beside a speaker takes shorter lines, so that the side of the screen does not push it over them.
+    // box hanging beside a speaker takes shorter lines, so that the side of the screen does not push it over them. A
+    // box of no set width is left as it is.
     float width = _usualWidth;
-    if (placed.hangs) {
+    if (_usualWidth > 0 && placed.hangs && _narrowWidth > 0) {
         width = std::clamp(placed.roomBeside, std::min(_narrowWidth, _usualWidth), _usualWidth);
-    } else if (placed.reachesTop) {
+    } else if (_usualWidth > 0 && !placed.hangs && placed.reachesTop) {
         width = std::max(_wideWidth, _usualWidth);
     }
     if (width != _usualWidth) {
@@ -69,6 +67,11 @@ Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voic
         Place(*box, point);
     }
     _canvasGroup->SetAlpha(1);
+}
+
+void DialogueBoxUI::Awake()
+{
+    _usualWidth = Object().GetComponent<RectTransform>()->MaxWidth();
 }
 
 bool DialogueBoxUI::IsPlaying() const
@@ -91,9 +94,9 @@ DialogueBoxUI::Placement DialogueBoxUI::Place(const RectTransform& box, Vec2 poi
     const float y = hangs ? point.y - height : std::min(point.y, canvas.max.y - height);
     // A box that rises into the top corners keeps clear of what lies there, as far as its arrow can still reach the
     // speaker; the screen's sides have the last word.
-    const bool reachesCorners = y + area.max.y > canvas.max.y - _hudCorners.z;
-    const float left = canvas.min.x + (reachesCorners ? _hudCorners.x : 0);
-    const float right = canvas.max.x - (reachesCorners ? _hudCorners.y : 0);
+    const bool reachesTop = y + area.max.y > canvas.max.y - _hudCorners.z;
+    const float left = canvas.min.x + (reachesTop ? _hudCorners.x : 0);
+    const float right = canvas.max.x - (reachesTop ? _hudCorners.y : 0);
     float x = KeepWithin(point.x, left - area.min.x, right - area.max.x);
     x = KeepWithin(x, point.x - area.max.x + _arrowInsets.y, point.x - area.min.x - _arrowInsets.x);
     x = KeepWithin(x, canvas.min.x - area.min.x, canvas.max.x - area.max.x);
@@ -105,7 +108,7 @@ DialogueBoxUI::Placement DialogueBoxUI::Place(const RectTransform& box, Vec2 poi
     SceneObject& arrow = hangs ? *_upperArrow : *_bottomoArrow;
     const float tip = KeepWithin(point.x - x, area.min.x + _arrowInsets.x, area.max.x - _arrowInsets.y);
     arrow.SetLocalPosition({tip, hangs ? area.max.y : area.min.y, 0});
-    return {.hangs = hangs, .reachesTop = reachesCorners, .roomBeside = right - point.x + _arrowInsets.x};
+    return {.hangs = hangs, .reachesTop = reachesTop, .roomBeside = right - point.x + _arrowInsets.x};
 }
 
 void DialogueScreenUI::DeclareFields(Fields& fields)

@@ -31,11 +31,13 @@ public:
 private:
     struct Placement {
         bool hangs = false;
-        bool reachesTop =
-            false;            // Into the top of the screen, where the scrolls, the progress and the pause button are.
-        float roomBeside = 0; // The width that the box could have without reaching over the speaker.
+        // Into the top of the screen, where the scrolls, the progress and the pause button are.
+        bool reachesTop = false;
+        // The width that the box could have without reaching over the speaker, on its right.
+        float roomBeside = 0;
     };
 
+    void Awake() override;
     Placement Place(const RectTransform& box, Vec2 point);
 
     Ref<TextLocalizator> _textMeshLocalizator;
@@ -48,8 +50,8 @@ private:
     Vec2 _arrowInsets{0}; // How near an arrow's tip may come to the box's left and right sides.
     Vec3 _hudCorners{0};  // The widths of the top corners that the scrolls and the pause button take, and their height.
     float _wideWidth = 0; // The widest the box grows where its usual width would raise it into the top of the screen.
-    float _narrowWidth = 0; // The narrowest it becomes to hang beside a speaker near a side of the screen.
-    float _usualWidth = 0;
+    float _narrowWidth = 0; // The narrowest it becomes to hang beside a speaker near the right side of the screen.
+    float _usualWidth = 0;  // The most that the content gives the box, to which each line comes back; 0 is no limit.
 };
 
 class DialogueScreenUI : public Component {
