@@ -10,5 +10,9 @@ findings=build/fuzz/findings/$target
 cmake --preset fuzz
 cmake --build --preset fuzz
 mkdir -p "$findings"
-exec "build/fuzz/quillmoor-fuzz-$target" -max_total_time="${2:-600}" -max_len=2048 -print_final_stats=1 \
-    -dict=tools/fuzz/records.dict -artifact_prefix="$findings-" "${@:3}" "$findings" "tools/fuzz/corpus/$target"
+# From the build folder, where libFuzzer's workers leave their logs.
+source=$PWD
+cd build/fuzz
+exec "./quillmoor-fuzz-$target" -max_total_time="${2:-600}" -max_len=2048 -print_final_stats=1 \
+    -dict="$source/tools/fuzz/records.dict" -artifact_prefix="findings/$target-" "${@:3}" "findings/$target" \
+    "$source/tools/fuzz/corpus/$target"
