@@ -45,13 +45,13 @@ Task<> DialogueBoxUI::Play(LocalizedString text, const DialogueVoiceConfig* voic
     Object().SetActive(true);
     _canvasGroup->SetAlpha(0);
     _textMeshLocalizator->SetLocalizedString(std::move(text));
-    box->RebuildLayout();
+    // Lays the box out at its usual width, whatever the line before it took.
+    box->SetMaxWidth(_usualWidth);
     _typewriterAudio->Setup(voiceConfig);
     _typewriterAnimation->Play();
 
     co_await NextFrame();
     const Vec2 point = _canvas->ScreenToLocal(position);
-    box->SetMaxWidth(_usualWidth);
     const Placement placed = Place(*box, point);
     // A box standing over a speaker near the top takes fewer, longer lines, so as not to cover the progress there. A
     // box hanging beside a speaker takes shorter lines, so that the side of the screen does not push it over them. A
