@@ -94,6 +94,11 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPose)
     if (_isDying || parent._isDying || !_parent) {
         throw std::logic_error("A destroyed object or a scene's root cannot be moved, nor moved into");
     }
+    for (const SceneObject* above = &parent; above; above = above->_parent) {
+        if (above == this) {
+            throw std::logic_error("An object cannot be moved under itself or one of its descendants");
+        }
+    }
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 oldScale = WorldScale(*_parent);

@@ -42,7 +42,7 @@ public:
     int ChildCount() const { return static_cast<int>(_children.size()); }
     SceneObject& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
     SceneObject& CreateChild(std::string name);
-    // Becomes the last child of `parent`.
+    // Becomes the last child of `parent`, which is neither the object itself nor below it.
     void SetParent(SceneObject& parent, bool keepWorldPose = true);
     // "Name" or "Name/Name": each name is the nearest descendant so named.
     SceneObject* Find(std::string_view path) const;

@@ -107,6 +107,22 @@ TEST_F(LifetimeTest, HooksFollowActivity)
     EXPECT_EQ(journal, " awake enable start disable enable disable destroy");
 }
 
+TEST_F(LifetimeTest, AnObjectCannotMoveUnderItselfOrItsDescendants)
+{
+    SceneObject& top = Make("{children: [{name: Middle, children: [{name: Bottom}]}]}");
+    SceneObject& middle = *top.Find("Middle");
+    SceneObject& bottom = *top.Find("Bottom");
+    for (SceneObject* below : {&top, &middle, &bottom}) {
+        EXPECT_RAISES(top.SetParent(*below), "under itself");
+    }
+    EXPECT_RAISES(middle.SetParent(bottom), "under itself");
+
+    EXPECT_EQ(middle.Parent(), &top);
+    EXPECT_EQ(bottom.Parent(), &middle);
+    top.Destroy(); // Walks the whole tree.
+    EXPECT_TRUE(bottom.IsDestroyed());
+}
+
 TEST_F(LifetimeTest, ADestroyedObjectStopsEverythingAndResumesItsWaiters)
 {
     const Ref<Busy> busy = LoadBusyScene();
