@@ -47,7 +47,7 @@ public:
 
     // Not called when the tween is stopped or orphaned. For a tween that is over, it is called at once.
     Tween OnComplete(std::function<void()> callback) const;
-    // Called after each new value.
+    // Called after each new value. It may replace itself.
     Tween OnUpdate(std::function<void()> callback) const;
 
     operator Task<>() const; // NOLINT(google-explicit-constructor): a tween serves wherever a task does.

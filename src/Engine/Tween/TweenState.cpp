@@ -94,7 +94,8 @@ void TweenState::Seek(double time)
         }
         if (++_cycle == _settings.cycles || CycleLength() == 0) {
             _status = Status::Completed;
-            for (const std::function<void()>& callback : _onComplete) {
+            // A copy: a callback may revive this tween, and another then add to the list.
+            for (const std::function<void()>& callback : std::vector(_onComplete)) {
                 Call(callback);
             }
             return;
@@ -119,7 +120,7 @@ void TweenState::Show(double timeInCycle)
         }
     }
     if (_onUpdate && IsAlive()) {
-        Call(_onUpdate);
+        Call(std::function(_onUpdate)); // A copy: the callback may replace itself.
     }
 }
 

@@ -76,6 +76,40 @@ TEST_F(TweenTest, StoppingLeavesTheValueAndResumesTheWaiterWithoutCallbacks)
     EXPECT_NEAR(X(), 0.5f, 1e-3f);
 }
 
+TEST_F(TweenTest, AnUpdateCallbackMayReplaceItselfWhileItRuns)
+{
+    std::string journal;
+    const Tween tween = Tweens::Position(object, RIGHT, {1});
+    tween.OnUpdate([&journal, &tween, name = std::string(" first")] {
+        tween.OnUpdate([&journal] { journal += " second"; });
+        journal += name; // Read after the replacement: the running closure must still be whole.
+    });
+    Step(2);
+    EXPECT_EQ(journal, " first second");
+}
+
+TEST_F(TweenTest, ACompletionCallbackMayBeAddedWhileTheCallbacksRun)
+{
+    // Completing the repeating sequence from the move's callback revives the move inside that callback, and the
+    // pause's callback then adds to the move's callbacks while they run.
+    std::string journal;
+    const Tween pause = Tweens::Progress(object, {0.5f}, [](float) {});
+    const Tween move = Tweens::Position(object, RIGHT, {0.5f});
+    const Sequence sequence = Sequence::Create({.cycles = 2}).Insert(0, pause).Insert(0, move);
+    pause.OnComplete([&journal, &move] {
+        if (move.IsAlive()) {
+            move.OnComplete([&journal] { journal += " added"; });
+        }
+    });
+    move.OnComplete([&journal, &sequence, name = std::string(" moved")] {
+        sequence.Complete();
+        journal += name;
+    });
+    Pass(0.5f);
+    // The second completion runs inside the first one's callback, with the callback added meanwhile.
+    EXPECT_EQ(journal, " moved added added moved added");
+}
+
 TEST_F(TweenTest, ASequenceWhoseOwnerALaterTweenDestroysTakesItsTweensWithIt)
 {
     SceneObject& owner = Make();
