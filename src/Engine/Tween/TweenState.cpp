@@ -100,9 +100,7 @@ void TweenState::Seek(double time)
             }
             return;
         }
-        for (const Child& child : _children) {
-            child.state->Rewind();
-        }
+        RewindChildren();
     }
 }
 
@@ -129,8 +127,17 @@ void TweenState::Rewind()
     if (_status != Status::Stopped) {
         _status = Status::Running;
         _cycle = 0;
-        for (const Child& child : _children) {
-            child.state->Rewind();
+        RewindChildren();
+    }
+}
+
+// A child that ended in an earlier frame has left the list, which resumes its waiters, so it goes back on.
+void TweenState::RewindChildren()
+{
+    for (const Child& child : _children) {
+        child.state->Rewind();
+        if (!child.state->_isListed && child.state->IsAlive()) {
+            World::Current().Tweens().Add(child.state);
         }
     }
 }
@@ -168,8 +175,9 @@ void TweenList::Update()
         }
         tween->Stop(); // A sequence orphaned after its turn has yet to stop its children.
         if (tween->_ended) {
-            ended.push_back(*tween->_ended);
+            ended.push_back(*std::exchange(tween->_ended, std::nullopt)); // A revived child waits anew.
         }
+        tween->_isListed = false;
         return true;
     });
     _shownCount = _tweens.size();

@@ -50,6 +50,7 @@ private:
     void Seek(double time);
     void Show(double timeInCycle);
     void Rewind();
+    void RewindChildren();
     void Call(const std::function<void()>& callback);
 
     std::shared_ptr<Scope> _scope;
@@ -63,11 +64,16 @@ private:
     int _cycle = 0;
     Status _status = Status::Running;
     bool _isChild = false;
+    bool _isListed = false;
 };
 
 class TweenList {
 public:
-    void Add(std::shared_ptr<TweenState> tween) { _tweens.push_back(std::move(tween)); }
+    void Add(std::shared_ptr<TweenState> tween)
+    {
+        tween->_isListed = true;
+        _tweens.push_back(std::move(tween));
+    }
     // Moves every tween to the present, then resumes those who awaited the ones that are over.
     void Update();
     // Shows the start of the tweens made since Update.

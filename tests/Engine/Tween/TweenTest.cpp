@@ -110,6 +110,28 @@ TEST_F(TweenTest, ACompletionCallbackMayBeAddedWhileTheCallbacksRun)
     EXPECT_EQ(journal, " moved added added moved added");
 }
 
+TEST_F(TweenTest, AWaiterOfATweenInARepeatingSequenceIsResumedInEveryCycle)
+{
+    const Tween move = Tweens::Position(object, Vec3(0), RIGHT, {0.5f, Ease::Linear});
+    const Sequence sequence = Sequence::Create({.cycles = 3}).Chain(move).ChainDelay(0.5f);
+    const Task<> first = move;
+    Pass(0.6f);
+    EXPECT_TRUE(first.IsDone());
+
+    Pass(0.6f); // The move has come back to life in the second cycle.
+    const Task<> second = move;
+    Pass(0.2f);
+    EXPECT_FALSE(second.IsDone());
+    Pass(0.2f);
+    EXPECT_TRUE(second.IsDone());
+
+    Pass(0.8f);
+    const Task<> third = move;
+    sequence.Stop();
+    Step();
+    EXPECT_TRUE(third.IsDone());
+}
+
 TEST_F(TweenTest, ASequenceWhoseOwnerALaterTweenDestroysTakesItsTweensWithIt)
 {
     SceneObject& owner = Make();
