@@ -118,7 +118,8 @@ void TweenState::Show(double timeInCycle)
         }
     }
     if (_onUpdate && IsAlive()) {
-        Call(std::function(_onUpdate)); // A copy: the callback may replace itself.
+        const std::shared_ptr<const std::function<void()>> running = _onUpdate;
+        Call(*running);
     }
 }
 

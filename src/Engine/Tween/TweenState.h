@@ -27,7 +27,10 @@ public:
     Task<> Ended();
 
     void AddCompleteCallback(std::function<void()> callback) { _onComplete.push_back(std::move(callback)); }
-    void SetUpdateCallback(std::function<void()> callback) { _onUpdate = std::move(callback); }
+    void SetUpdateCallback(std::function<void()> callback)
+    {
+        _onUpdate = callback ? std::make_shared<const std::function<void()>>(std::move(callback)) : nullptr;
+    }
 
     float Duration() const { return _settings.duration; }
     float LastChildStart() const { return _children.empty() ? 0 : _children.back().start; }
@@ -56,7 +59,7 @@ private:
     std::shared_ptr<Scope> _scope;
     TweenSettings _settings;
     Apply _apply;
-    std::function<void()> _onUpdate;
+    std::shared_ptr<const std::function<void()>> _onUpdate; // Shared, so that a running callback may replace itself.
     std::vector<std::function<void()>> _onComplete;
     std::vector<Child> _children;
     std::optional<TaskSource> _ended;
