@@ -53,6 +53,45 @@ TEST_F(MapSceneTest, DotsKeepTheirDistanceFromBothEnds)
         "must be positive");
 }
 
+TEST_F(MapSceneTest, AGlowRunsAlongThePathDotByDotRestsAndRunsAgain)
+{
+    auto& path =
+        *Make("components: [MapPointsConnectionSpline: {splineElement: templates/map/dot, offset: 2, space: 3}]")
+             .GetComponent<MapPointsConnectionSpline>();
+    path.Build({0, 0, 0}, {0, 0, 12.5f}, nullptr, nullptr);
+    ASSERT_EQ(path.Object().ChildCount(), 4);
+    path.Sethighlight(true);
+    Pass(0.55f);
+    path.Sethighlight(false);
+    path.Sethighlight(true); // The wave starts over, and the first one is gone.
+
+    // Each glow swells from 0.9 to 1.6 over 0.4 s and shrinks back as long, 0.1 s after the one before it. The wave
+    // of four dots is over after 1.1 s and rests for 0.2 s.
+    std::vector<std::vector<float>> scales(4);
+    for (int frame = 0; frame < 280; ++frame) {
+        Step();
+        for (int dot = 0; dot < 4; ++dot) {
+            scales[std::size_t(dot)].push_back(path.Object().Child(dot).Find("Glow")->LocalScale().x);
+        }
+    }
+    for (int dot = 0; dot < 4; ++dot) {
+        const std::vector<float>& scale = scales[std::size_t(dot)];
+        EXPECT_NEAR(*std::ranges::min_element(scale), 0.9f, 1e-4f);
+        std::vector<float> peaks;
+        for (std::size_t frame = 1; frame + 1 < scale.size(); ++frame) {
+            if (scale[frame] >= scale[frame - 1] && scale[frame] > scale[frame + 1]) {
+                EXPECT_NEAR(scale[frame], 1.6f, 1e-3f) << dot;
+                peaks.push_back(float(frame + 1) * STEP);
+            }
+        }
+        ASSERT_EQ(peaks.size(), 2) << dot;
+        for (std::size_t wave = 0; wave < 2; ++wave) {
+            EXPECT_NEAR(peaks[wave], 0.4f + 0.1f * float(dot) + 1.3f * float(wave), 1.5f * STEP)
+                << "dot " << dot << ", wave " << wave;
+        }
+    }
+}
+
 TEST_F(MapSceneTest, PathsJoinTheEntryThePointsAndTheExit)
 {
     Open(EDGE, 1);
