@@ -1,5 +1,8 @@
 // The two guided tutorials and the rescue.
+#include "Engine/Events/Stream.h"
+#include "Engine/Graphics/Volume.h"
 #include "Game/Scenario/ScriptTest.h"
+#include "Game/Utils/CameraEffectsService.h"
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,26 @@ protected:
         EXPECT_FALSE(pointer.Find("Tutorial Pointer").IsActive());
         EXPECT_TRUE(CardAt("discard").ColliderIsActive());
     }
+
+    // From now on, notes in `hits` each intoxication hit of the camera as it begins: "weak " or "strong ".
+    void WatchHits()
+    {
+        const Ref<Volume> volume = Get<CameraEffectsService>().Object().GetComponent<Volume>();
+        const VolumeProfile* hazy = &content.Load<VolumeProfile>("config/volumes/intoxication");
+        hits.clear();
+        _watchingHits = EveryUpdate().Subscribe([this, volume, hazy, haze = 0.0f]() mutable {
+            const bool isHazy = volume && &volume->Profile() == hazy;
+            const float before = std::exchange(haze, isHazy ? volume->Effects().chromaticAberration->intensity : 0);
+            if (haze > before + 0.1f) {
+                hits += haze > 0.75f ? "strong " : "weak ";
+            }
+        });
+    }
+
+    std::string hits;
+
+private:
+    Subscription _watchingHits;
 };
 
 TEST_F(TutorialsTest, TheFirstLeadsFromAClosedCardToAHealedHero)
@@ -50,14 +73,17 @@ TEST_F(TutorialsTest, TheFirstLeadsFromAClosedCardToAHealedHero)
 TEST_F(TutorialsTest, TheSecondTeachesBothWaysToStrike)
 {
     EnterScript("scenarios/first_fight", "sword2x3 foe1/2 foe1/1 gate");
+    WatchHits();
     Watch();
     ExpectGuidance("look_under", "d0 ", "d0");
     PlayAndWatch("d0");
     ExpectGuidance("collect_weapon", "d0 ", "d0");
     PlayAndWatch("d0");
     ExpectGuidance("look_under", "d1 ", "d1");
+    EXPECT_EQ(hits, "");
 
     EXPECT_EQ(PlayAndWatch("d1"), Lines("first_meeting", {"d1", "d2"}));
+    EXPECT_EQ(hits, "weak ");
     ExpectGuidance("weapon_attack", "d1 hand ");
     EXPECT_EQ(PlayAndWatch("h0>d1"), Lines("first_blow", {"d2", "hero"}));
     ExpectGuidance("paw_attack", "d2 hero ", "d2");
@@ -65,6 +91,7 @@ TEST_F(TutorialsTest, TheSecondTeachesBothWaysToStrike)
     PlayAndWatch("d2");
     EXPECT_EQ(Board(), ". . . ?gate | sword2x2 | hp9");
     ExpectFreePlay();
+    EXPECT_EQ(hits, "weak ") << "only the first touch of an enemy stuns";
 }
 
 TEST_F(TutorialsTest, StrikingTwiceInOneStepLowersTheCardsOnce)
@@ -106,12 +133,17 @@ TEST_F(TutorialsTest, ALessonThatCannotBeTaughtIsReportedAndFreesTheField)
 TEST_F(TutorialsTest, TheRescueTakesThePlaceOfDeathAndTheArcherLeadsOn)
 {
     EnterScript("scenarios/rescue", "foe2/99 foe2/99 foe2/99 gold1", "| | hp10 tox2");
+    WatchHits();
     EXPECT_EQ(PlayAndWatch("d3"), "");
+    EXPECT_EQ(hits, "");
     EXPECT_THAT(PlayAndWatch("d0"), testing::MatchesRegex("(d[012] )+hero "));
+    EXPECT_EQ(hits, "weak ");
     EXPECT_EQ(PlayAndWatch("d0"), "") << "a wound is not yet the fall";
+    EXPECT_EQ(hits, "weak ") << "only the first touch of an enemy stuns";
 
     pointer.Click(PointOf("d0"));
     StepUntil([&] { return IsSpeaking(); });
+    EXPECT_EQ(hits, "weak strong ");
     Watch(1);
     StepUntil([&] { return Board().starts_with("foe2/0 foe2/0 foe2/0"); });
     for (const char* enemy : {"d0", "d1", "d2"}) {
@@ -119,6 +151,7 @@ TEST_F(TutorialsTest, TheRescueTakesThePlaceOfDeathAndTheArcherLeadsOn)
     }
 
     EXPECT_EQ(Watch(40), Lines("archer", {"hero", "d5"}));
+    EXPECT_EQ(hits, "weak strong ");
     EXPECT_EQ(Field().Desk->Container().GetCardCount(), 1);
     EXPECT_THAT(Board(), testing::EndsWith("| hp3"));
     EXPECT_EQ(Caption(), "");
