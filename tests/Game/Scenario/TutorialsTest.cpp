@@ -68,6 +68,17 @@ TEST_F(TutorialsTest, TheFirstLeadsFromAClosedCardToAHealedHero)
     EXPECT_EQ(Board(), "?gate | | hp8");
     EXPECT_EQ(Caption(), "story.tutorial.move_on");
     ExpectFreePlay();
+
+    // The last hint stays until the deck is finished, and then fades out quickly.
+    PlayAndWatch("d0");
+    EXPECT_EQ(Caption(), "story.tutorial.move_on");
+    pointer.Click(PointOf("d0"));
+    const Graphic& caption = pointer.Get<TextLocalizator>("Tutorial Screen/Caption").TextMesh();
+    StepUntil([&] { return !IsInStage() || caption.Alpha() < 1 || Caption().empty(); });
+    ASSERT_TRUE(IsInStage()) << "the hint outlasted the deck";
+    EXPECT_EQ(Caption(), "story.tutorial.move_on") << "the hint vanished rather than faded";
+    Pass(0.15f);
+    EXPECT_EQ(Caption(), "");
 }
 
 TEST_F(TutorialsTest, TheSecondTeachesBothWaysToStrike)
