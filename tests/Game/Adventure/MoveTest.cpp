@@ -116,6 +116,27 @@ TEST_F(PhoneMove, AHeldCardExplainsItselfAndTheReleaseHidesIt)
     EXPECT_EQ(Board(), "heal1 | | hp5");
 }
 
+TEST_F(PhoneMove, ACardDraggedRoundAndRoundExplainsItselfOnlyOnceItRests)
+{
+    EnterStage("gate | heal3 | hp5");
+    const SceneObject& panel = pointer.Find("CardHint");
+    const Vec2 centre = PointOf("h0") + Vec2(0, 150);
+    pointer.Press(PointOf("h0"));
+    // Longer than the hint's second, in small circles that the card keeps up with, so the finger stays on it.
+    for (const double start = Time::RealNow(); Time::RealNow() - start < 1.5;) {
+        const auto turn = static_cast<float>(10 * (Time::RealNow() - start));
+        pointer.MoveTo(centre + 30.0f * Vec2(std::cos(turn), std::sin(turn)));
+        ASSERT_FALSE(panel.IsActive()) << "after " << Time::RealNow() - start << " s";
+    }
+    ASSERT_EQ(State(), AdventureState::Moving);
+
+    Pass(1.1f);
+    EXPECT_TRUE(panel.IsActive());
+    pointer.Release();
+    FinishMove();
+    EXPECT_FALSE(panel.IsActive());
+}
+
 TEST_F(Move, OnlyAShortPressIsATap)
 {
     EnterStage("?heal1 | heal3 | hp5");
