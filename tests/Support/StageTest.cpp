@@ -5,6 +5,8 @@
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Platform/VirtualPlatform.h"
 #include "Engine/UI/Canvas.h"
 #include "Game/Adventure/Core/AdventureBootstrap.h"
@@ -292,6 +294,18 @@ BaseCard& StageTest::CardAt(const std::string& place)
 Vec2 StageTest::PointOf(const BaseCard& card)
 {
     return Camera::Main().WorldToScreenPoint(card.Object().Position());
+}
+
+bool StageTest::IsDrawn(const BaseCard& card, std::string_view part)
+{
+    const SceneObject* object = card.Object().Find(part);
+    if (!object) {
+        throw std::logic_error("The card has no part " + std::string(part));
+    }
+    DrawList list;
+    return std::ranges::any_of(list.Build(app.GetWorld(), Camera::Main()), [object](const DrawList::Item& item) {
+        return &item.renderer->Object() == object && item.renderer->IsVisible();
+    });
 }
 
 std::string StageTest::NameOf(const std::string& card)

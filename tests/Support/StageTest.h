@@ -53,6 +53,8 @@ protected:
     Quillmoor::BaseCard& CardAt(const std::string& place);
     static Engine::Vec2 PointOf(const Quillmoor::BaseCard& card);
     Engine::Vec2 PointOf(const std::string& place) { return PointOf(CardAt(place)); }
+    // Whether the main camera draws the part of a card so named, and has it in view.
+    bool IsDrawn(const Quillmoor::BaseCard& card, std::string_view part);
 
     // The content name and the definition of a card in the notation.
     std::string NameOf(const std::string& card);

@@ -1,6 +1,7 @@
 // The field's geometry, what its places refuse, and what the cards show.
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorKey.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Text/Text.h"
 #include "Game/Adventure/Desk/CardDesk.h"
 #include "Game/Adventure/Desk/CardsRowLayout.h"
@@ -10,11 +11,14 @@
 #include "Game/Cards/Model/CardHolder.h"
 #include "Game/Cards/Model/CumulativePropertyInt.h"
 #include "Game/Cards/Model/HeroCard.h"
+#include "Game/Core/Economy/DynamicDataService.h"
 #include "Game/Interactable/Creatures/CharacterInteractionController.h"
 #include "Support/StageTest.h"
 #include "Support/WorldTest.h"
 
 #include <limits>
+#include <optional>
+#include <set>
 
 using namespace Quillmoor;
 
@@ -89,6 +93,40 @@ TEST_F(Cards, TheHeroLooksHurtFromHalfHealthOn)
     EXPECT_EQ(figure.GetFloat(AnimatorKey("HealthFactor")), 0);
     Hero().TakeDamage(9, DamageType::Physical);
     EXPECT_FALSE(figure.GetBool(AnimatorKey("Alive")));
+}
+
+// The dragged card, a speaker and a script's pick may each raise the same card, and each lowers it once.
+TEST_F(Cards, RaisesNestAndTakeEveryPartOfTheCardAlong)
+{
+    EnterStage("gate | | hp5");
+    const SceneObject& hero = Hero().Object();
+    const auto layers = [&hero] {
+        std::set<int> found;
+        for (const Sortable* part : hero.GetComponentsInChildren<Sortable>(true)) {
+            found.insert(part->Object().Layer());
+        }
+        return found;
+    };
+    ASSERT_FALSE(hero.Find("Outline")->IsActive()) << "a hidden part must be raised too, for when it shows";
+
+    // A lowering with no raise before it is owed by the next raise.
+    const std::pair<bool, int> steps[] = {{true, 9},  {true, 9}, {false, 9}, {false, 0},
+                                          {false, 0}, {true, 0}, {true, 9}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        Hero().SetOnTopRender(steps[i].first);
+        EXPECT_EQ(layers(), std::set{steps[i].second}) << "after step " << i + 1;
+    }
+}
+
+TEST_F(Cards, TheHeroIsDealtWearingTheResonatorOnlyWhileTheRunHasIt)
+{
+    const std::pair<std::optional<int>, bool> cases[] = {{std::nullopt, false}, {0, false}, {1, true}};
+    for (const auto& [flag, wears] : cases) {
+        DynamicDataService& flags = Get<DynamicDataService>();
+        flag ? flags.Set(DynamicDataKey::HasResonator, *flag) : flags.Remove(DynamicDataKey::HasResonator);
+        EnterStage("gate | | hp5");
+        EXPECT_EQ(IsDrawn(Hero(), "ResonatorProp"), wears) << flag.value_or(-1);
+    }
 }
 
 TEST(CumulativeProperty, ClampsTheTrueResultRatherThanOverflowing)

@@ -14,6 +14,7 @@ protected:
     }
 
     bool HasResonator() { return Get<DynamicDataService>().Get(DynamicDataKey::HasResonator, 0) > 0; }
+    bool WearsResonator() { return IsDrawn(Hero(), "ResonatorProp"); }
     int DeskCount() { return Field().Desk->Container().GetCardCount(); }
 };
 
@@ -59,9 +60,11 @@ TEST_F(StoryScenesTest, TheDocsGateAppearsOnceTheDeskIsBare)
     EXPECT_EQ(PlayAndWatch("d1"), "");
     EXPECT_EQ(Board(), ". . gold2 | | hp10");
     EXPECT_FALSE(HasResonator());
+    EXPECT_FALSE(WearsResonator());
 
     PlayAndWatch("d2 hero");
     EXPECT_TRUE(HasResonator());
+    EXPECT_TRUE(WearsResonator());
     EXPECT_EQ(DeskCount(), 1);
     Play("d6");
     StepUntil([&] { return !IsInStage(); });
@@ -79,14 +82,16 @@ TEST_F(StoryScenesTest, ADocWithNothingToGiveOpensTheWayAtOnce)
 
 TEST_F(StoryScenesTest, TheLastSceneCallsTheScrapAndSweepsItAway)
 {
+    Get<DynamicDataService>().Set(DynamicDataKey::HasResonator, 1);
     EnterPoint("{type: Configs/Game/AdventurePointConfig, field: templates/fields/lab, decks: [decks/lab/last_room]}",
                "| heal3 | hp5");
-    Get<DynamicDataService>().Set(DynamicDataKey::HasResonator, 1);
+    EXPECT_TRUE(WearsResonator());
 
     StepUntil([&] { return IsSpeaking(); });
     Watch(0.5f);
     EXPECT_EQ(CardAt("d1").Config(), ConfigOf("cards/resonator"));
     EXPECT_FALSE(HasResonator());
+    EXPECT_FALSE(WearsResonator());
     StepUntil([&] { return IsSpeaking(); });
     EXPECT_TRUE(Get<MusicService>().IsDanger());
     Watch(0.3f);
