@@ -5,6 +5,7 @@
 #include "Engine/Injection/Container.h"
 #include "Engine/Text/Text.h"
 #include "Game/Adventure/Desk/CardPriceTag.h"
+#include "Game/Adventure/Services/AdventureNavigationService.h"
 #include "Game/Adventure/StateMachine/AdventureStateMachine.h"
 #include "Game/Core/Economy/CharacterStats.h"
 #include "Game/Core/Economy/Inventory.h"
@@ -76,6 +77,30 @@ TEST_F(StageFlow, TheLastPassageHandsTheHandAndTheHeroToTheNextStage)
     StepUntil([this] { return IsInStage(); });
     FinishMove();
     EXPECT_EQ(Board(), "?gate ?foe2/9 ?heal3 | sword3x2 heal3 | hp10 armor1 tox2");
+}
+
+TEST_F(StageFlow, EachPassageMovesOnToTheNextDeckAndTheLastOnePastTheEnd)
+{
+    struct Case {
+        const char* decks;
+        const char* moves; // All but the last passage; a later deck's gate must be turned over first.
+        int count;
+        std::vector<int> changes;
+    };
+    for (const Case& c : {Case{"gate", "", 1, {}}, Case{"gate ; gate ; gate", "d0 d0 d0 d0", 3, {1, 2}}}) {
+        SCOPED_TRACE(c.decks);
+        EnterStage(c.decks + std::string(" | | hp5"));
+        const AdventureNavigationService& navigation = Get<AdventureNavigationService>();
+        std::vector<int> changes;
+        const Subscription listening = navigation.Changed().Subscribe(
+            [&changes](const AdventureNavigationService& moved) { changes.push_back(moved.DeckIndex()); });
+
+        Play(c.moves);
+        pointer.Click(PointOf("d0"));
+        StepUntil([&] { return !IsInStage() || navigation.DeckIndex() == c.count; });
+        ASSERT_TRUE(IsInStage()) << "the stage ended with the cursor short of " << c.count;
+        EXPECT_EQ(changes, c.changes);
+    }
 }
 
 TEST_F(StageFlow, DeathComesBeforeThePassageAndWaitsOutAPause)
