@@ -1,10 +1,10 @@
 // The creatures' figures as they ship: their drivers, sounds, eyes and bones.
 #include "Engine/Animation/Animator.h"
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Game/Audio/Sounds.h"
 #include "Game/Interactable/Creatures/ActiveInteractionController.h"
 #include "Game/Interactable/Creatures/CharacterInteractionController.h"
+#include "Support/HeardEffects.h"
 #include "Support/WorldTest.h"
 
 using namespace Engine;
@@ -20,19 +20,6 @@ protected:
     {
         return LoadTemplate<CharacterInteractionController>("templates/creatures/" + id).Instantiate();
     }
-
-    // The effects played since the last call.
-    static ClipList Heard()
-    {
-        ClipList clips;
-        for (AudioSource* source : Audio().Object().GetComponentsInChildren<AudioSource>()) {
-            if (source->Clip()) {
-                clips.push_back(source->Clip());
-                source->SetClip(nullptr);
-            }
-        }
-        return clips;
-    }
 };
 
 TEST_F(CreaturesTest, AFigureDiesOnceIgnoresBlowsAndGetsUpInSilence)
@@ -40,14 +27,14 @@ TEST_F(CreaturesTest, AFigureDiesOnceIgnoresBlowsAndGetsUpInSilence)
     auto& wren = Figure("wren");
     const CreatureAudioLibrary& sounds = Audio().BramblewoodCreatureAudioLibrary();
     wren.TriggerAttackAnimation(); // Before it has started.
-    EXPECT_EQ(Heard(), ClipList{sounds.AttackSound()});
+    EXPECT_EQ(HeardEffects(), ClipList{sounds.AttackSound()});
     Step();
     EXPECT_EQ(wren.mainAnimator->StateName(), "Attack");
 
     wren.TriggerHitAnimation();
-    EXPECT_EQ(Heard(), ClipList{sounds.HitSound()});
+    EXPECT_EQ(HeardEffects(), ClipList{sounds.HitSound()});
     wren.ToggleOnAlive(false);
-    EXPECT_EQ(Heard(), ClipList{sounds.KilledSound()});
+    EXPECT_EQ(HeardEffects(), ClipList{sounds.KilledSound()});
     Step(2);
 
     wren.ToggleOnAlive(false);
@@ -60,7 +47,7 @@ TEST_F(CreaturesTest, AFigureDiesOnceIgnoresBlowsAndGetsUpInSilence)
     wren.ToggleOnAlive(true);
     Step(2);
     EXPECT_EQ(wren.mainAnimator->StateName(), "GetUp"); // The fatal hit does not play late.
-    EXPECT_EQ(Heard(), ClipList{});
+    EXPECT_EQ(HeardEffects(), ClipList{});
 }
 
 TEST_F(CreaturesTest, TheHeroIdlesAsSheFeelsAndRunsEitherWay)
@@ -144,7 +131,7 @@ TEST_F(CreaturesTest, AnEffectSoundsAtItsTargetAndLastsTwoSecondsOfGameTime)
         Make("components: [ActiveInteractionController: {audioCue: effects/slash}]")
             .GetComponent<ActiveInteractionController>();
     effect->TriggerInteraction({1, 2, 3});
-    EXPECT_EQ(Heard(), ClipList{effect->AudioCue});
+    EXPECT_EQ(HeardEffects(), ClipList{effect->AudioCue});
     EXPECT_EQ(effect->Object().Position(), Vec3(1, 2, 3));
 
     Time::SetScale(0.5f);
