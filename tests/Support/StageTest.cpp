@@ -1,7 +1,6 @@
 // Reading and writing boards, and playing them through the pointer.
 #include "Support/StageTest.h"
 
-#include "../tests/Support/StageTest.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Camera.h"
