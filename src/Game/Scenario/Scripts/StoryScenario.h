@@ -1,7 +1,8 @@
 // What every stage script stands on: the cards of the field, and dialogue between them.
 //
-// A script that finds its deck or its definition lacking logs that and skips the step. It never leaves the player
-// stuck.
+// A script that finds its deck or its definition short of a card, a speaker or a free cell logs that and skips the
+// step, so the stage goes on. It does not make up for a missing part of the scene: a template that it spawns or a
+// controller that it drives, if missing, ends the hook with an error, and the stage then stays where it was.
 #pragma once
 
 #include "Game/Adventure/Core/CardsFieldHolder.h"
