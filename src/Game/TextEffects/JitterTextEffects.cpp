@@ -1,9 +1,12 @@
 // The tags <shake> and <wiggle>.
 #include "Game/TextEffects/JitterTextEffects.h"
 
+#include "Engine/Assets/Fields.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
 #include "Game/TextEffects/SimpleHash.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -11,6 +14,10 @@ namespace Quillmoor {
 namespace {
 
 constexpr int CORNERS = 4;
+
+// More changes a second than any screen shows: past its refresh rate, every frame already gets new offsets. Within it,
+// floor(time × frequency) stays inside 64 bits for 2^63 / 1000 s of running, which is some 290 million years.
+constexpr float MAX_FREQUENCY = 1000;
 
 double Angle(int vertexIndex, float frequency)
 {
@@ -25,6 +32,10 @@ void JitterTextEffect::DeclareFields(Fields& fields)
 {
     fields("frequency", _frequency);
     fields("amplitude", _amplitude);
+    // Written so that it also refuses NaN, and the infinity that a number beyond a float's range becomes.
+    if (!(std::abs(_frequency.x) <= MAX_FREQUENCY && std::abs(_frequency.y) <= MAX_FREQUENCY)) {
+        fields.Fail("frequency", fmt::format("expected no more than {} changes a second", MAX_FREQUENCY));
+    }
 }
 
 Vec2 JitterTextEffect::OffsetOf(int vertexIndex) const

@@ -1,4 +1,6 @@
 // What <shake> and <wiggle> do to a text's vertices.
+#include "Game/TextEffects/JitterTextEffects.h"
+
 #include "Engine/Core/Time.h"
 #include "Engine/Text/Text.h"
 #include "Game/Common.h"
@@ -52,6 +54,24 @@ TEST_F(JitterTextEffectsTest, WiggleMovesEachCornerAndWithoutAFrequencyStaysStil
     for (int vertex = 0; vertex < 16; ++vertex) {
         EXPECT_VECTOR_NEAR(offsets[vertex], vertex >= 12 ? Jitter(vertex, vertex) : Vec2(0));
     }
+}
+
+TEST_F(JitterTextEffectsTest, AFrequencyBeyondAnyScreenIsRefusedAtLoad)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1001, 5]", "text/odd0.yaml:1: frequency: expected no more than 1000 changes a second"},
+        {"[2, -1e30]", "text/odd1.yaml:1: frequency: expected no more than 1000 changes a second"},
+        {"[1e300, 0]", "text/odd2.yaml:1: frequency: expected no more than 1000 changes a second"},
+        {"[.inf, 5]", "text/odd3.yaml:1: frequency: expected a number"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        const std::string name = "text/odd" + std::to_string(i);
+        content.Define(name, "{type: Text Effects/Wiggle, frequency: " + cases[i].first + "}");
+        EXPECT_RAISES(content.Load<WiggleTextEffectSo>(name), cases[i].second);
+    }
+    content.Define("text/fastest", "{type: Text Effects/Shake, frequency: [1000, -1000]}");
+    EXPECT_NO_THROW(content.Load<ShakeTextEffectSo>("text/fastest"));
 }
 
 } // namespace
