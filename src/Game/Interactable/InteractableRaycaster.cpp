@@ -19,12 +19,6 @@ void InteractableRaycaster::DeclareFields(Fields& fields)
     fields("hintsLayerMask", _hintsLayerMask);
 }
 
-const BoxCollider* InteractableRaycaster::InteractableColliderAt(Vec2 screenPosition) const
-{
-    const Ray ray = Camera::Main().ScreenPointToRay(screenPosition);
-    return Physics::Raycast(ray, RAY_LENGTH, _interactableLayerMask).value_or(RaycastHit()).collider;
-}
-
 Vec3 InteractableRaycaster::RaycastPlane(Vec3 screenPosition, float planeHeight) const
 {
     const Ray ray = Camera::Main().ScreenPointToRay(screenPosition);

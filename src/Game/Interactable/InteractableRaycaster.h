@@ -36,9 +36,6 @@ public:
         return RaycastInternal<T>(screenPosition, _hintsLayerMask, worldPosition);
     }
 
-    // What a pointer there would pick, wherever the pointer is now.
-    const BoxCollider* InteractableColliderAt(Vec2 screenPosition) const;
-
     // Where the ray meets the plane y = -planeHeight; zero if it never does.
     Vec3 RaycastPlane(Vec3 screenPosition, float planeHeight) const;
 

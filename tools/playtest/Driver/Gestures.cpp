@@ -2,12 +2,13 @@
 #include "Driver/Gestures.h"
 
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/UI/PointerTarget.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UserInterface.h"
 #include "Game/Cards/Model/BaseCard.h"
-#include "Game/Interactable/InteractableRaycaster.h"
+
+#include <limits>
 
 namespace Quillmoor::Playtest {
 namespace {
@@ -28,6 +29,17 @@ bool IsOnScreen(Vec2 point, Vec2 screenSize)
     return Rect{Vec2(0), screenSize}.Contains(point);
 }
 
+// Whether a press there would pick the collider, wherever the pointer is now: the game's own cast picks nothing while
+// the pointer is over the interface, which Aim asks of the point instead. Cards and map points are picked on their
+// colliders' layer, which nothing else shares, and the camera stands well within the game's reach of them.
+bool IsPickedAt(Vec2 point, const BoxCollider& collider)
+{
+    const Ray ray = Camera::Main().ScreenPointToRay(point);
+    const std::optional<RaycastHit> hit =
+        Physics::Raycast(ray, std::numeric_limits<float>::infinity(), LayerMask::Of(collider.Layer()));
+    return hit && hit->collider == &collider;
+}
+
 } // namespace
 
 Vec2 MiddleOf(const PointerTarget& widget)
@@ -38,13 +50,12 @@ Vec2 MiddleOf(const PointerTarget& widget)
 std::optional<Vec2> Gestures::Aim(const Component& thing) const
 {
     const Camera& camera = Camera::Main();
-    const auto& raycaster = _driver.Service<InteractableRaycaster>();
     const auto* collider = thing.Object().GetComponent<BoxCollider>();
     const Bounds bounds = collider->WorldBounds();
     for (const Vec2 offset : AIM_POINTS) {
         const Vec2 point = camera.WorldToScreenPoint(bounds.center + bounds.size * Vec3(offset.x, 0, offset.y));
         if (IsOnScreen(point, _driver.ScreenSize()) && !UserInterface::Current().Dispatcher().TargetAt(point) &&
-            raycaster.InteractableColliderAt(point) == collider) {
+            IsPickedAt(point, *collider)) {
             return point;
         }
     }
@@ -100,8 +111,7 @@ std::optional<Vec2> Gestures::Reach(const Ref<Component>& thing)
         _driver.MovePointer(*point);
         _driver.Step(HOVER_FRAMES);
         const std::optional<Vec2> previous = std::exchange(point, thing ? Aim(*thing) : std::nullopt);
-        if (point && _driver.Service<InteractableRaycaster>().InteractableColliderAt(*previous) ==
-                         thing->Object().GetComponent<BoxCollider>()) {
+        if (point && IsPickedAt(*previous, *thing->Object().GetComponent<BoxCollider>())) {
             return previous;
         }
     }
