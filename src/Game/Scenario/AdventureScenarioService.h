@@ -15,6 +15,7 @@ public:
     // With no definition there is no script, and every hook completes at once.
     void ConstructScenario(const BaseAdventureScenarioConfig* scenarioConfig);
     const IAdventureScenario* Scenario() const { return _scenario; }
+    // The states await their hooks themselves; this is for watching the stage from outside, as the playtester does.
     bool IsHookPending() const { return !_lastHook.IsDone(); }
 
     Task<> PlayerTurnStarted() { return Call(&IAdventureScenario::PlayerTurnStarted); }
