@@ -19,6 +19,9 @@ void ReportError(const std::exception_ptr& error)
         }
     } catch (const std::exception& exception) {
         Log::Error("{}", *exception.what() ? exception.what() : "An error without a message");
+    } catch (...) {
+        // Game code may throw anything, and nothing may leave here: this is called from catch blocks and destructors.
+        Log::Error("An error of an unknown kind");
     }
 }
 

@@ -12,7 +12,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Logs the error, or keeps it for RethrowFatalError.
+// Logs the error, of whatever kind, or keeps it for RethrowFatalError.
 void ReportError(const std::exception_ptr& error);
 void RethrowFatalError();
 

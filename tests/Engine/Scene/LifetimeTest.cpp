@@ -59,10 +59,11 @@ Task<> NoteEnd(Task<> task)
     journal += " ended";
 }
 
-Task<> FailLater()
+template <class Error>
+Task<> FailLater(Error error)
 {
     co_await NextFrame();
-    throw std::runtime_error("out of acorns");
+    throw error;
 }
 
 class LifetimeTest : public WorldTest {
@@ -190,14 +191,29 @@ TEST_F(LifetimeTest, ASurvivorKeepsItsTasksThroughASceneChange)
 TEST_F(LifetimeTest, OnlyAnErrorThatNobodyAwaitsIsLogged)
 {
     const Log::Capture log;
-    const Task<> awaited = WhenAll({Delay(STEP), FailLater()});
+    const Task<> awaited = WhenAll({Delay(STEP), FailLater(std::runtime_error("out of acorns"))});
     Step(2);
     EXPECT_RAISES(awaited.Result(), "out of acorns");
     EXPECT_EQ(log.Errors(), 0);
 
-    FailLater().Forget();
+    FailLater(std::runtime_error("out of acorns")).Forget();
     Step();
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"out of acorns"});
+}
+
+TEST_F(LifetimeTest, AnErrorOfAnyKindIsLoggedAndTheRestRunsOn)
+{
+    const Log::Capture log;
+    Subject<> event;
+    const Subscription failing = event.Subscribe([] { throw 7; });
+    const Subscription next = event.Subscribe([] { journal += " heard"; });
+    event.Fire();
+    event.Fire();
+    FailLater(7).Forget();
+    Step();
+
+    EXPECT_EQ(journal, " heard heard");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>(3, "An error of an unknown kind"));
 }
 
 TEST_F(LifetimeTest, GameTimeStandsStillWhilePaused)
