@@ -43,7 +43,7 @@ void Container::Start()
 void Container::Bind(std::type_index contract, std::function<void*()> make)
 {
     if (!_bindings.emplace(contract, Binding{std::move(make)}).second) {
-        throw std::logic_error(NameOf(contract) + " is bound twice");
+        throw WiringError(NameOf(contract) + " is bound twice");
     }
 }
 
@@ -52,18 +52,27 @@ void* Container::Resolve(std::type_index contract)
     const auto found = _bindings.find(contract);
     if (found == _bindings.end()) {
         if (!_parent) {
-            throw std::logic_error(NameOf(contract) + " is not bound");
+            throw WiringError(NameOf(contract) + " is not bound");
         }
         return _parent->Resolve(contract);
     }
 
     Binding& binding = found->second;
     if (!binding.instance) {
-        if (std::exchange(binding.isBeingMade, true)) {
-            throw std::logic_error(NameOf(contract) + " depends on itself, or has already failed to build");
+        if (binding.stage == Binding::Stage::Failed) {
+            // Its own error has been raised already, and was no fault in the wiring.
+            throw std::logic_error(NameOf(contract) + " has already failed to build");
+        }
+        if (std::exchange(binding.stage, Binding::Stage::Making) == Binding::Stage::Making) {
+            throw WiringError(NameOf(contract) + " depends on itself");
         }
         const InScope inScope(_scope);
-        binding.instance = binding.make();
+        try {
+            binding.instance = binding.make();
+        } catch (...) {
+            binding.stage = Binding::Stage::Failed;
+            throw;
+        }
     }
     return binding.instance;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Async/Scope.h"
+#include "Engine/Core/Errors.h"
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,12 @@
 #include <vector>
 
 namespace Engine {
+
+// A service that is not bound, is bound twice or depends on itself: a fault in the program, as fatal as one in content.
+class WiringError : public FatalError {
+public:
+    using FatalError::FatalError;
+};
 
 // A service with work to do when its container starts.
 class IInitializable {
@@ -71,7 +78,7 @@ public:
 
     void Start();
 
-    // Raises std::logic_error when nothing is bound. Container itself resolves to this container.
+    // Raises a WiringError when nothing is bound. Container itself resolves to this container.
     template <class T>
     T& Resolve()
     {
@@ -127,9 +134,11 @@ private:
     }
 
     struct Binding {
+        enum class Stage { Unmade, Making, Failed };
+
         std::function<void*()> make;
         void* instance = nullptr;
-        bool isBeingMade = false;
+        Stage stage = Stage::Unmade;
     };
 
     void Bind(std::type_index contract, std::function<void*()> make);

@@ -35,6 +35,44 @@ struct Pie {
     Container& container;
 };
 
+// Each needs the other.
+struct Chicken;
+struct Egg {
+    explicit Egg(Chicken&) {}
+};
+struct Chicken {
+    explicit Chicken(Egg&) {}
+};
+
+struct Souffle {
+    Souffle() { throw std::runtime_error("The souffle has fallen"); }
+};
+
+// Needs what nobody binds.
+struct Cook final : Component {
+    void Inject(Oven&) {}
+};
+
+struct TwoOvens final : Installer {
+    void InstallBindings(Container& container) override
+    {
+        container.BindCached<Oven>();
+        container.BindCached<Oven>();
+    }
+};
+
+struct Coop final : Installer {
+    void InstallBindings(Container& container) override
+    {
+        container.BindCached<Chicken>();
+        container.BindCached<Egg>();
+    }
+};
+
+struct Farmer final : Component {
+    void Inject(Chicken&) {}
+};
+
 TEST(ContainerTest, BuildsFromExtrasItsOwnBindingsAndItsParents)
 {
     Container parent;
@@ -54,5 +92,50 @@ TEST(ContainerTest, BuildsFromExtrasItsOwnBindingsAndItsParents)
     EXPECT_RAISES(parent.Create<Pie>(8), "Baker is not bound");
     EXPECT_RAISES(parent.BindCached<Oven>(), "Oven is bound twice");
 }
+
+TEST(ContainerTest, AWiringFaultIsFatalButAServiceThatFailedToBuildIsNot)
+{
+    Container container;
+    container.BindCached<Souffle>();
+    container.BindCached<Chicken>();
+    container.BindCached<Egg>();
+    EXPECT_RAISES(container.Resolve<Souffle>(), "The souffle has fallen");
+    EXPECT_THROW(container.Resolve<Souffle>(), std::logic_error);
+    EXPECT_THROW(container.Resolve<Oven>(), WiringError);
+    EXPECT_THROW(container.BindCached<Egg>(), WiringError);
+    EXPECT_THROW(container.Resolve<Chicken>(), WiringError);
+}
+
+struct Wiring {
+    std::string name;
+    std::string scene;
+    std::string message;
+};
+
+void PrintTo(const Wiring& wiring, std::ostream* out)
+{
+    *out << wiring.scene;
+}
+
+class SceneWiringTest : public WorldTest, public testing::WithParamInterface<Wiring> {
+protected:
+    SceneWiringTest()
+    {
+        types.AddComponents<Cook, TwoOvens, Coop, Farmer>();
+        content.Define("first", GetParam().scene);
+    }
+};
+
+TEST_P(SceneWiringTest, AFaultEndsTheGameWithTheContainersMessage)
+{
+    world.LoadScene("First").Forget();
+    EXPECT_RAISES(Step(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SceneWiringTest,
+                         testing::Values(Wiring{"NotBound", "components: [Cook]", "Oven is not bound"},
+                                         Wiring{"BoundTwice", "components: [TwoOvens]", "Oven is bound twice"},
+                                         Wiring{"OnItself", "components: [Coop, Farmer]", "Chicken depends on itself"}),
+                         [](const auto& wiring) { return wiring.param.name; });
 
 } // namespace
