@@ -9,8 +9,9 @@ namespace {
 std::exception_ptr fatalError;
 }
 
-void ReportError(const std::exception_ptr& error)
+void ReportError(const std::exception_ptr& error, std::string_view source)
 {
+    const std::string_view separator = source.empty() ? "" : ": ";
     try {
         std::rethrow_exception(error);
     } catch (const FatalError&) {
@@ -18,10 +19,10 @@ void ReportError(const std::exception_ptr& error)
             fatalError = error;
         }
     } catch (const std::exception& exception) {
-        Log::Error("{}", *exception.what() ? exception.what() : "An error without a message");
+        Log::Error("{}{}{}", source, separator, *exception.what() ? exception.what() : "An error without a message");
     } catch (...) {
         // Game code may throw anything, and nothing may leave here: this is called from catch blocks and destructors.
-        Log::Error("An error of an unknown kind");
+        Log::Error("{}{}An error of an unknown kind", source, separator);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 namespace Engine {
 
@@ -12,8 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Logs the error, of whatever kind, or keeps it for RethrowFatalError.
-void ReportError(const std::exception_ptr& error);
+// Logs the error of whatever kind, after the name of its `source` if one is given, or keeps it for RethrowFatalError.
+void ReportError(const std::exception_ptr& error, std::string_view source = {});
 void RethrowFatalError();
 
 // Calls into game code, which must not take the frame down with it.

@@ -12,23 +12,35 @@ void Component::SetEnabled(bool isEnabled)
     RefreshEnabled();
 }
 
-void Component::Call(void (Component::*hook)())
+bool Component::Call(void (Component::*hook)())
 {
     const InScope inScope(Lifetime());
-    Guarded([&] { (this->*hook)(); });
+    try {
+        (this->*hook)();
+        return true;
+    } catch (...) {
+        // What the hook left undone would fail it again in every frame, or worse.
+        _hasFailed = true;
+        _wantsPhase.fill(false);
+        ReportError(std::current_exception(), _object->Name());
+        return false;
+    }
 }
 
 void Component::Wake()
 {
-    if (!_isAwake && _object->IsActive()) {
+    if (!_isAwake && !_hasFailed && _object->IsActive()) {
         _isAwake = true;
-        Call(&Component::Awake);
+        // Awake already, so that nothing it enables wakes it again. One that did not wake is never enabled, nor
+        // destroyed.
+        _isAwake = Call(&Component::Awake);
     }
 }
 
 void Component::RefreshEnabled()
 {
-    const bool shouldRun = _isAwake && IsActiveAndEnabled();
+    // One that failed is still disabled, to undo its enabling.
+    const bool shouldRun = _isAwake && !_hasFailed && IsActiveAndEnabled();
     if (std::exchange(_isRunning, shouldRun) == shouldRun) {
         return;
     }
@@ -61,7 +73,8 @@ void ComponentLoop::Run(Component::Phase phase, void (Component::*hook)())
     for (std::size_t i = 0; i < _lists[phase].size(); ++i) {
         Component& component = *_lists[phase][i];
         const bool isStartDue = component._wantsPhase[Component::START];
-        if (component._isRunning && isStartDue == (phase == Component::START) && component.Lifetime()->IsOpen()) {
+        if (component._isRunning && !component._hasFailed && isStartDue == (phase == Component::START) &&
+            component.Lifetime()->IsOpen()) {
             component._wantsPhase[Component::START] = false;
             component.Call(hook);
         }

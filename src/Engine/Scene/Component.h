@@ -2,7 +2,8 @@
 //
 // A component is created, its fields are read, its `Inject` method (if it has one) is called with services, and
 // then, as soon as its object is active: Awake, OnEnable, Start before its first frame, the three per-frame hooks,
-// OnDisable and OnDestroy.
+// OnDisable and OnDestroy. A hook's error is logged with the object's name, and the component is then given only the
+// OnDisable and OnDestroy that undo what it began.
 #pragma once
 
 #include "Engine/Events/Subscription.h"
@@ -61,7 +62,8 @@ private:
     virtual void Animate() { _wantsPhase[ANIMATE] = false; }
     virtual void LateUpdate() { _wantsPhase[LATE_UPDATE] = false; }
 
-    void Call(void (Component::*hook)());
+    // Whether the hook ran to its end. After one has failed, only those that undo its waking and enabling are called.
+    bool Call(void (Component::*hook)());
     void Wake();
     void RefreshEnabled();
     void End();
@@ -74,6 +76,7 @@ private:
     bool _isAwake = false;
     bool _isRunning = false;
     bool _hasEnded = false;
+    bool _hasFailed = false;
 };
 
 // A component that fills its scene's container, before anything is injected.

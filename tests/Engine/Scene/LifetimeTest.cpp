@@ -66,12 +66,37 @@ Task<> FailLater(Error error)
     throw error;
 }
 
+// Notes its hooks, and fails in the one that content names.
+class Faulty final : public Component {
+public:
+    void DeclareFields(Fields& fields) override { fields("failsIn", _failsIn); }
+
+private:
+    void Note(const std::string& hook) const
+    {
+        journal += " " + hook;
+        if (hook == _failsIn) {
+            throw std::runtime_error("out of acorns");
+        }
+    }
+
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    std::string _failsIn;
+};
+
 class LifetimeTest : public WorldTest {
 protected:
     LifetimeTest()
     {
         journal.clear();
-        types.AddComponents<Busy>();
+        types.AddComponents<Busy, Faulty>();
         content.Define("first", "children: [{name: Busy, components: [Busy]}]");
         content.Define("second", "children: []");
     }
@@ -214,6 +239,27 @@ TEST_F(LifetimeTest, AnErrorOfAnyKindIsLoggedAndTheRestRunsOn)
 
     EXPECT_EQ(journal, " heard heard");
     EXPECT_EQ(log.Lines(), std::vector<std::string>(3, "An error of an unknown kind"));
+}
+
+TEST_F(LifetimeTest, AComponentWhoseHookFailedIsLoggedOnceAndGetsOnlyTheHooksThatUndo)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"awake", " awake"},
+        {"enable", " awake enable disable destroy"},
+        {"update", " awake enable start update disable destroy"},
+    };
+    for (const auto& [hook, hooks] : cases) {
+        const Log::Capture log;
+        journal.clear();
+        SceneObject& object = Make("{name: Squirrel, components: [Faulty: {failsIn: " + hook + "}]}");
+        Step(3);
+        object.SetActive(false);
+        object.SetActive(true);
+        Step();
+        object.Destroy();
+        EXPECT_EQ(journal, hooks) << hook;
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Squirrel: out of acorns"}) << hook;
+    }
 }
 
 TEST_F(LifetimeTest, GameTimeStandsStillWhilePaused)
