@@ -3,6 +3,7 @@
 
 #include "Engine/Text/Text.h"
 #include "Engine/UI/ScrollArea.h"
+#include "Engine/UI/UserInterface.h"
 
 namespace Engine {
 namespace {
@@ -76,10 +77,27 @@ void Dropdown::Open()
     _list->SetActive(true);
 
     const float frame = _panel->Size().y - _scrollArea->GetRectTransform().Size().y;
-    _panel->SetSizeDelta({0, std::min(content.Size().y + frame, _maxHeight)});
-    _panel->SetAnchoredPosition({0, 0});
-    _panel->KeepOnScreen(SCREEN_MARGIN);
+    PlaceList(std::min(content.Size().y + frame, _maxHeight));
     _scrollArea->CenterOn(*content.Object().Child(std::max(_value, 0)).GetComponent<RectTransform>());
+}
+
+// Below the field, or above it where below would leave the screen, and never over the field itself: sliding the list
+// up onto it would hide the value being changed. Where neither side has the room, the roomier one gets a shorter list.
+void Dropdown::PlaceList(float height)
+{
+    const Rect field = GetRectTransform().ScreenRect();
+    const float pixelsPerUnit = field.Size().y / GetRectTransform().Size().y;
+    const float margin = SCREEN_MARGIN * UserInterface::Current().CanvasScale();
+    const float roomBelow = (field.min.y - margin) / pixelsPerUnit;
+    const float roomAbove = (UserInterface::Current().ScreenSize().y - margin - field.max.y) / pixelsPerUnit;
+    const bool isAbove = height > roomBelow && roomAbove > roomBelow;
+
+    const float edge = isAbove ? 1 : 0;
+    _panel->SetAnchors({0, edge}, {1, edge});
+    _panel->SetPivot({0.5f, 1 - edge});
+    _panel->SetSizeDelta({0, std::min(height, std::max(isAbove ? roomAbove : roomBelow, 0.0f))});
+    _panel->SetAnchoredPosition({0, 0});
+    _panel->KeepOnScreen(SCREEN_MARGIN); // Sideways, since it now fits up and down.
 }
 
 void Dropdown::Close()

@@ -34,6 +34,7 @@ private:
     void OnDisable() override;
     void OnClick() override { Open(); }
     void Open();
+    void PlaceList(float height);
     void Close();
     void AddItem(int index);
 

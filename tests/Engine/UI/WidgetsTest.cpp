@@ -111,7 +111,7 @@ protected:
     float Scrolled() const { return ui.Get<RectTransform>("Items").AnchoredPosition().y; }
     Vec2 Item(int index) const { return ui.AreaOf(ui.Find("Items").Child(index)).Center(); }
 
-    // Low on the screen, so that its list has to move up.
+    // Low on the screen, so that its list has to open above it.
     Dropdown& dropdown =
         *MakeCanvas("{template: templates/ui/dropdown, position: [0, -200, 0]}").GetComponentInChildren<Dropdown>();
     std::vector<int> reported;
@@ -134,6 +134,36 @@ TEST_F(DropdownTest, ReportsOnlyChangesAndCountsARefillFromItsFirstEntry)
     dropdown.SetValue(-1);
     EXPECT_EQ(ui.Get<Text>("Value").GetText(), "");
     EXPECT_EQ(reported, (std::vector{4, -1}));
+}
+
+TEST_F(DropdownTest, AListOpensWhollyBelowItsFieldOrWhollyAboveWhereBelowWouldLeaveTheScreen)
+{
+    constexpr float LIST_HEIGHT = 280; // The template's greatest, which ten entries reach.
+    struct Case {
+        Vec2Int screen;
+        float scale; // Screen pixels to a canvas unit.
+        float y;
+        bool isBelow;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1.5f, 100, true}, {{1920, 1080}, 1.5f, -200, false}, {{1280, 720}, 1, -150, false},
+        {{1024, 768}, 0.8f, -150, true}, {{1024, 768}, 0.8f, -330, false},
+    };
+    for (const auto& [screen, scale, y, isBelow] : cases) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << y);
+        platform.GetScreen().Resize(screen.x, screen.y);
+        dropdown.GetRectTransform().SetAnchoredPosition({0, y});
+        Step();
+        ui.Click("Dropdown");
+        const Rect field = ui.AreaOf("Dropdown");
+        const Rect list = ui.AreaOf("Sheet");
+        EXPECT_NEAR(list.Size().y, LIST_HEIGHT * scale, 0.01);
+        EXPECT_NEAR(isBelow ? list.max.y : list.min.y, isBelow ? field.min.y : field.max.y, 0.01);
+        EXPECT_GE(list.min.y, 0);
+        EXPECT_LE(list.max.y, static_cast<float>(screen.y));
+        ui.Click(Vec2(5, 5));
+        EXPECT_FALSE(dropdown.IsOpen());
+    }
 }
 
 TEST_F(DropdownTest, ALongListScrollsByDragAndWheelAndClipsItsEntries)
