@@ -132,10 +132,14 @@ void TweenState::Rewind()
     }
 }
 
-// A child that ended in an earlier frame has left the list, which resumes its waiters, so it goes back on.
+// A child that ended in an earlier frame has left the list, which resumes its waiters, so it goes back on. One that
+// ended just now, as the last of a cycle does, is still on it: its waiters are resumed as though it had left.
 void TweenState::RewindChildren()
 {
     for (const Child& child : _children) {
+        if (child.state->WasCompleted() && child.state->_ended) {
+            World::Current().Tweens().ResumeWithTheEnded(*std::exchange(child.state->_ended, std::nullopt));
+        }
         child.state->Rewind();
         if (!child.state->_isListed && child.state->IsAlive()) {
             World::Current().Tweens().Add(child.state);
@@ -169,7 +173,7 @@ void TweenList::Update()
 {
     SeekFrom(0);
 
-    std::vector<TaskSource> ended;
+    std::vector<TaskSource> ended = std::exchange(_revived, {});
     std::erase_if(_tweens, [&ended](const std::shared_ptr<TweenState>& tween) {
         if (tween->IsAlive()) {
             return false;

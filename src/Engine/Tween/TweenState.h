@@ -83,11 +83,14 @@ public:
     void ShowNew() { SeekFrom(_shownCount); }
     // The tweens that are running or have yet to resume their waiters.
     std::size_t Count() const { return _tweens.size(); }
+    // For a child that ended and was revived by its sequence within one update, and so never left the list.
+    void ResumeWithTheEnded(TaskSource waiters) { _revived.push_back(std::move(waiters)); }
 
 private:
     void SeekFrom(std::size_t first);
 
     std::vector<std::shared_ptr<TweenState>> _tweens;
+    std::vector<TaskSource> _revived;
     std::size_t _shownCount = 0;
 };
 

@@ -130,6 +130,17 @@ TEST_F(TweenTest, AWaiterOfATweenInARepeatingSequenceIsResumedInEveryCycle)
     sequence.Stop();
     Step();
     EXPECT_TRUE(third.IsDone());
+
+    // The last of a cycle ends and comes back to life in the same frame, and never leaves the list.
+    const Tween last = Tweens::Position(object, Vec3(0), RIGHT, {0.5f, Ease::Linear});
+    const Sequence endless = Sequence::Create({.cycles = ENDLESS}).Chain(last);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        const Task<> waiter = last;
+        Pass(0.4f);
+        EXPECT_FALSE(waiter.IsDone()) << cycle;
+        Pass(0.15f);
+        EXPECT_TRUE(waiter.IsDone()) << cycle;
+    }
 }
 
 TEST_F(TweenTest, ASequenceWhoseOwnerALaterTweenDestroysTakesItsTweensWithIt)
