@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Renderer.h"
 #include "Game/Cards/Configs/CardConfigs.h"
 #include "Game/Cards/Model/BaseCard.h"
+#include "Game/Interactable/Creatures/CharacterInteractionController.h"
 #include "Support/ServicesTest.h"
 
 using namespace Engine;
@@ -93,6 +94,19 @@ TEST_F(CardFiguresTest, AKnockedOutFigureLiesWithinItsCardsWindow)
             }
         }
         card.Destroy();
+    }
+}
+
+// Below half health the hero stands wounded for as long as the stage lasts, so that pose, and the fade into it, must
+// keep within the picture as well as her standing one.
+TEST_F(CardFiguresTest, AWoundedHeroStandsWithinHerCardsWindow)
+{
+    SceneObject& card = ShowFigureAlone("wren");
+    const Rect window = WindowOnScreen(card);
+    card.Find("Figure")->GetComponent<Quillmoor::CharacterInteractionController>()->SetHealthFactor(false);
+    for (int step = 1; step <= 240; ++step) { // Longer than its slowest track, the tail's 3 s.
+        Step(1);
+        ASSERT_TRUE(DrawsWithin(window)) << static_cast<float>(step) * STEP << " s after the wound";
     }
 }
 
