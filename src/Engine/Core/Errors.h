@@ -17,14 +17,16 @@ public:
 void ReportError(const std::exception_ptr& error, std::string_view source = {});
 void RethrowFatalError();
 
-// Calls into game code, which must not take the frame down with it.
+// Calls into game code, which must not take the frame down with it, and tells whether it ran to its end.
 template <class F>
-void Guarded(F&& function)
+bool Guarded(F&& function, std::string_view source = {})
 {
     try {
         function();
+        return true;
     } catch (...) {
-        ReportError(std::current_exception());
+        ReportError(std::current_exception(), source);
+        return false;
     }
 }
 

@@ -15,16 +15,13 @@ void Component::SetEnabled(bool isEnabled)
 bool Component::Call(void (Component::*hook)())
 {
     const InScope inScope(Lifetime());
-    try {
-        (this->*hook)();
+    if (Guarded([&] { (this->*hook)(); }, _object->Name())) {
         return true;
-    } catch (...) {
-        // What the hook left undone would fail it again in every frame, or worse.
-        _hasFailed = true;
-        _wantsPhase.fill(false);
-        ReportError(std::current_exception(), _object->Name());
-        return false;
     }
+    // What the hook left undone would fail it again in every frame, or worse.
+    _hasFailed = true;
+    _wantsPhase.fill(false);
+    return false;
 }
 
 void Component::Wake()
