@@ -42,7 +42,11 @@ void TweenState::Complete()
     if (_settings.cycles == ENDLESS) {
         _settings.cycles = _cycle + 1;
     }
-    Seek(CycleLength() * _settings.cycles);
+    if (_isSeeking) {
+        _isCompleting = true; // From one of its own callbacks or its children's: the running seek goes on to the end.
+        return;
+    }
+    Seek(End());
 }
 
 void TweenState::CompleteIfEmpty()
@@ -79,28 +83,41 @@ void TweenState::Seek(double time)
     if (!_scope->IsOpen()) {
         Stop();
     }
+    const bool wasSeeking = std::exchange(_isSeeking, true);
+    bool hasCompleted = false;
     while (IsAlive()) {
+        if (std::exchange(_isCompleting, false)) {
+            time = std::max(time, End());
+        }
         const double timeInCycle = time - _cycle * CycleLength();
         if (timeInCycle + Time::TOLERANCE < CycleLength()) {
             if (timeInCycle >= _settings.startDelay) {
                 Show(timeInCycle - _settings.startDelay);
             }
-            return;
+            if (!_isCompleting) {
+                break;
+            }
+            continue;
         }
 
         Show(_settings.duration);
         if (!IsAlive()) {
-            return;
+            break;
         }
         if (++_cycle == _settings.cycles || CycleLength() == 0) {
             _status = Status::Completed;
-            // A copy: a callback may revive this tween, and another then add to the list.
-            for (const std::function<void()>& callback : std::vector(_onComplete)) {
-                Call(callback);
-            }
-            return;
+            hasCompleted = true;
+            break;
         }
         RewindChildren();
+    }
+    _isSeeking = wasSeeking;
+    _isCompleting = false;
+    if (hasCompleted) {
+        // A copy: a callback may revive this tween, and another then add to the list.
+        for (const std::function<void()>& callback : std::vector(_onComplete)) {
+            Call(callback);
+        }
     }
 }
 
@@ -128,6 +145,7 @@ void TweenState::Rewind()
     if (_status != Status::Stopped) {
         _status = Status::Running;
         _cycle = 0;
+        _isCompleting = false;
         RewindChildren();
     }
 }

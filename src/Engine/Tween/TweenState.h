@@ -49,6 +49,7 @@ private:
 
     double Clock() const;
     double CycleLength() const { return double{_settings.startDelay} + _settings.duration + _settings.endDelay; }
+    double End() const { return CycleLength() * _settings.cycles; }
     // Only ever forward, until Rewind.
     void Seek(double time);
     void Show(double timeInCycle);
@@ -68,6 +69,9 @@ private:
     Status _status = Status::Running;
     bool _isChild = false;
     bool _isListed = false;
+    // Within its own Seek, where a Complete from a callback waits for the running step to return.
+    bool _isSeeking = false;
+    bool _isCompleting = false;
 };
 
 class TweenList {

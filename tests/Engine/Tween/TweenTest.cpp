@@ -105,9 +105,100 @@ TEST_F(TweenTest, ACompletionCallbackMayBeAddedWhileTheCallbacksRun)
         sequence.Complete();
         journal += name;
     });
-    Pass(0.5f);
-    // The second completion runs inside the first one's callback, with the callback added meanwhile.
-    EXPECT_EQ(journal, " moved added added moved added");
+    move.Complete();
+    // The second completion runs inside the first one's callback, with the callback added meanwhile. The sequence is
+    // completing then, so the second one's Complete only lets it go on to its end.
+    EXPECT_EQ(journal, " moved added moved");
+    EXPECT_FALSE(sequence.IsAlive());
+}
+
+// Snapping to the end once close enough, from any callback that a running tween or sequence calls.
+TEST_F(TweenTest, ATweenEndedFromInsideItsOwnCallbacksOrItsChildrensEndsOnce)
+{
+    struct Snap {
+        std::string from;
+        // Moves the object from 0 to 1 in a second, and ends `self` from one of the callbacks.
+        std::function<Tween(SceneObject&, const Tween& self)> make;
+        float x;
+        int completions;
+    };
+    const auto pastHalf = [](const SceneObject& moved) { return moved.Position().x > 0.5f; };
+    const Snap snaps[] = {
+        {"its update",
+         [&](SceneObject& moved, const Tween& self) {
+             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
+                 if (pastHalf(moved)) {
+                     self.Complete();
+                 }
+             });
+         },
+         1, 1},
+        {"its update, endless",
+         [&](SceneObject& moved, const Tween& self) {
+             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear, ENDLESS}).OnUpdate([&] {
+                 if (pastHalf(moved)) {
+                     self.Complete();
+                 }
+             });
+         },
+         1, 1},
+        {"its value",
+         [&](SceneObject& moved, const Tween& self) {
+             return Tweens::Progress(moved, {1, Ease::Linear}, [&](float t) {
+                 moved.SetPosition(RIGHT * t);
+                 if (pastHalf(moved)) {
+                     self.Complete();
+                 }
+             });
+         },
+         1, 1},
+        {"its completion",
+         [](SceneObject& moved, const Tween& self) {
+             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnComplete([&] { self.Complete(); });
+         },
+         1, 1},
+        {"a child's update",
+         [&](SceneObject& moved, const Tween& self) {
+             const Tween child = Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
+                 if (pastHalf(moved)) {
+                     self.Complete();
+                 }
+             });
+             return Sequence::Create().Chain(child).ChainDelay(1);
+         },
+         1, 1},
+        {"a child's update, in an endless sequence",
+         [&](SceneObject& moved, const Tween& self) {
+             const Tween child = Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
+                 if (pastHalf(moved)) {
+                     self.Complete();
+                 }
+             });
+             return Sequence::Create({.cycles = ENDLESS}).Chain(child);
+         },
+         1, 1},
+        {"its update, stopping",
+         [&](SceneObject& moved, const Tween& self) {
+             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
+                 if (pastHalf(moved)) {
+                     self.Stop();
+                 }
+             });
+         },
+         0.51f, 0},
+    };
+    for (const Snap& snap : snaps) {
+        SCOPED_TRACE(snap.from);
+        Tween self;
+        int completions = 0;
+        self = snap.make(object, self).OnComplete([&completions] { ++completions; });
+        const Task<> waiter = self;
+        Pass(1.5f);
+        EXPECT_NEAR(X(), snap.x, 1e-3f);
+        EXPECT_EQ(completions, snap.completions);
+        EXPECT_TRUE(waiter.IsDone());
+        EXPECT_FALSE(self.IsAlive());
+    }
 }
 
 TEST_F(TweenTest, AWaiterOfATweenInARepeatingSequenceIsResumedInEveryCycle)
