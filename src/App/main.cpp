@@ -34,6 +34,7 @@ int main(int argc, char** argv)
         app.Run();
     } catch (const std::exception& error) {
         std::cerr << "quillmoor: " << error.what() << '\n';
+        Engine::ShowFatalError(options.title, error.what());
         return 1;
     }
     return 0;

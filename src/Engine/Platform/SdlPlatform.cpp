@@ -258,4 +258,16 @@ void SdlPlatform::OpenInBrowser(const std::string& url)
     }
 }
 
+void ShowFatalError(const std::string& title, const std::string& message)
+{
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool isOffScreen =
+        driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    const bool hasDisplay = SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (hasDisplay && !isOffScreen &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning("The error could not be shown: {}", SDL_GetError());
+    }
+}
+
 } // namespace Engine

@@ -22,6 +22,10 @@ struct SdlPlatformOptions {
     bool isPhone = false;
 };
 
+// Shows the message of an error that ends the game in the system's own box, where there is a display, and waits for
+// the player to close it. A player who started the game from its desktop entry would otherwise see it simply vanish.
+void ShowFatalError(const std::string& title, const std::string& message);
+
 class SdlPlatform final : public Platform {
 public:
     explicit SdlPlatform(const SdlPlatformOptions& options);
