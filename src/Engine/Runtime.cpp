@@ -48,6 +48,7 @@ void Runtime::Run()
     while (!_platform.IsQuitting()) {
         Step();
     }
+    _world.Close();
 }
 
 void Runtime::Step()
@@ -60,6 +61,7 @@ void Runtime::Step()
     if (_platform.IsVisible()) {
         Draw();
     }
+    _world.RethrowFatalError(); // Raised by the interface's handlers, say.
 }
 
 void Runtime::Draw()
@@ -89,6 +91,7 @@ void Runtime::Paint()
     _painter->PaintWorld(_world, _platform.GetScreen().Size(), _platform.QualityLevel());
     _interface->Draw(_painter->Batch());
     _painter->Finish();
+    _world.RethrowFatalError(); // Raised in a Drawing handler.
 }
 
 } // namespace Engine

@@ -35,12 +35,13 @@ public:
         return _world.ApplicationScene().Services().Resolve<T>();
     }
 
-    // Steps until the platform is asked to quit.
+    // Steps until the platform is asked to quit, then takes the world down. Raises only a FatalError.
     void Run();
-    // One frame. It is drawn only if the platform would show it.
+    // One frame. It is drawn only if the platform would show it. Raises only a FatalError, at the end of the frame
+    // in which it was raised.
     void Step();
 
-    // These draw the world as it stands, on any platform.
+    // These draw the world as it stands, on any platform, and raise a fatal error that the drawing raised.
     void Draw();
     Bitmap Screenshot();
     // Of the last frame drawn.

@@ -2,6 +2,8 @@
 #include "Engine/Assets/ObjectBuilder.h"
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -43,7 +45,11 @@ void ObjectBuilder::BuildScene(const DataPtr& node, Scene& scene)
     builder.Fill(root, node);
     builder.ReadFields(root);
     for (Installer* installer : root.GetComponentsInChildren<Installer>()) {
-        installer->InstallBindings(scene.Services());
+        try {
+            installer->InstallBindings(scene.Services());
+        } catch (...) {
+            RethrowNaming(TypeName(typeid(*installer)));
+        }
     }
     root._isActive = true; // What injection instantiates wakes at once.
     builder.Inject(scene.Services());
@@ -131,7 +137,11 @@ void ObjectBuilder::Inject(Container& container) const
     for (const auto& [component, type, source] : _components) {
         if (type->inject) {
             const InScope inScope(component->Lifetime());
-            type->inject(*component, container);
+            try {
+                type->inject(*component, container);
+            } catch (...) {
+                RethrowNaming(component->Label());
+            }
         }
     }
 }

@@ -30,7 +30,7 @@ void Scope::ReleaseTasks()
 }
 
 InScope::InScope(const std::shared_ptr<Scope>& scope)
-    : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->_scene ? scope->_scene : scope)))
+    : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->Outermost(scope))))
 {
 }
 

@@ -1,4 +1,5 @@
-// A lifetime that tasks, tweens and handlers belong to: the application's, a scene's or a scene object's.
+// A lifetime that tasks, tweens and handlers belong to: the application's, a scene's, a scene object's or a
+// component's.
 #pragma once
 
 #include <memory>
@@ -13,9 +14,10 @@ class Scope {
 public:
     // The application's or a scene's scope.
     Scope() = default;
-    // An object's scope, which also ends with its scene's.
-    explicit Scope(std::shared_ptr<Scope> scene)
-        : _scene(std::move(scene))
+    // A scope within another, which also ends with it: an object's within its scene's, a component's within its
+    // object's.
+    explicit Scope(std::shared_ptr<Scope> outer)
+        : _outer(std::move(outer))
     {
     }
     Scope(const Scope&) = delete;
@@ -24,10 +26,10 @@ public:
     // The scene or application on whose behalf the running code runs. New work belongs to it.
     static const std::shared_ptr<Scope>& Current();
 
-    bool IsOpen() const { return !_isClosed && !(_scene && _scene->_isClosed); }
-    // Closed itself, rather than through its scene.
+    bool IsOpen() const { return !_isClosed && (!_outer || _outer->IsOpen()); }
+    // Closed itself, rather than through the scope it is within.
     bool IsClosed() const { return _isClosed; }
-    void MoveTo(std::shared_ptr<Scope> scene) { _scene = std::move(scene); }
+    void MoveTo(std::shared_ptr<Scope> outer) { _outer = std::move(outer); }
 
     // Nothing of the scope runs again, though code that is running goes on to its next wait.
     void Close() { _isClosed = true; }
@@ -38,12 +40,18 @@ private:
     friend class TaskState;
     friend class InScope;
 
-    std::shared_ptr<Scope> _scene;
+    // The scene or application at the top of the chain.
+    const std::shared_ptr<Scope>& Outermost(const std::shared_ptr<Scope>& self) const
+    {
+        return _outer ? _outer->Outermost(_outer) : self;
+    }
+
+    std::shared_ptr<Scope> _outer;
     std::vector<std::shared_ptr<TaskState>> _tasks;
     bool _isClosed = false;
 };
 
-// Runs a block on behalf of a scope (for an object's scope: on behalf of its scene).
+// Runs a block on behalf of a scope (for an object's or a component's scope: on behalf of its scene).
 class InScope {
 public:
     explicit InScope(const std::shared_ptr<Scope>& scope);

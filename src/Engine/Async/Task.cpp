@@ -12,6 +12,15 @@ TaskState::~TaskState()
     }
 }
 
+void TaskState::Fail(std::exception_ptr error)
+{
+    _error = std::move(error);
+    if (IsFatal(_error)) {
+        _wasErrorSeen = true;
+        ReportError(_error);
+    }
+}
+
 void TaskState::RethrowError()
 {
     if (_error) {

@@ -1,6 +1,7 @@
 // Tasks: coroutines that run inside the call up to their first wait and never outlive their scope.
 //
-// A member coroutine of a component belongs to the component's object; any other belongs to the current scope.
+// A member coroutine of a component belongs to the component, and one of a scene object to the object; any other
+// belongs to the current scope.
 // A coroutine takes by value whatever may not outlive its first wait, and no capturing lambda is a coroutine.
 #pragma once
 
@@ -31,7 +32,8 @@ public:
     ~TaskState();
 
     bool IsDone() const { return _isDone; }
-    void Fail(std::exception_ptr error) { _error = std::move(error); }
+    // A fatal error comes out at the end of the frame, even while somebody holds the task and has yet to await it.
+    void Fail(std::exception_ptr error);
     void RethrowError();
 
     void Begin(std::coroutine_handle<> frame, const std::shared_ptr<Scope>& scope);
@@ -66,6 +68,23 @@ concept HasLifetime = requires(const T& owner) {
     { owner.Lifetime() } -> std::convertible_to<std::shared_ptr<Scope>>;
 };
 
+// A component, whose own work ends before its object does when one of its hooks fails.
+template <class T>
+concept HasOwnScope = requires(const T& owner) {
+    { owner.OwnScope() } -> std::convertible_to<std::shared_ptr<Scope>>;
+};
+
+// The scope of what `owner` begins.
+template <HasLifetime Owner>
+const std::shared_ptr<Scope>& ScopeOf(const Owner& owner)
+{
+    if constexpr (HasOwnScope<Owner>) {
+        return owner.OwnScope();
+    } else {
+        return owner.Lifetime();
+    }
+}
+
 template <class T>
 class PromiseBase {
 public:
@@ -73,7 +92,7 @@ public:
 
     template <HasLifetime Owner, class... Args>
     explicit PromiseBase(const Owner& owner, const Args&...)
-        : _scope(owner.Lifetime())
+        : _scope(ScopeOf(owner))
     {
     }
 

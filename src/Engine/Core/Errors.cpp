@@ -3,33 +3,83 @@
 
 #include "Engine/Core/Log.h"
 
+#include <utility>
+
 namespace Engine {
 
 namespace {
-std::exception_ptr fatalError;
+FatalErrorSlot* currentSlot = nullptr;
+}
+
+std::string DescribeError(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return *exception.what() ? exception.what() : "An error without a message";
+    } catch (...) {
+        // Game code may throw anything, and nothing may leave here: this is called from catch blocks and destructors.
+        return "An error of an unknown kind";
+    }
+}
+
+bool IsFatal(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const FatalError&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void RethrowNaming(std::string_view what)
+{
+    const std::exception_ptr error = std::current_exception();
+    if (IsFatal(error)) {
+        std::rethrow_exception(error);
+    }
+    throw std::runtime_error(fmt::format("{}: {}", what, DescribeError(error)));
 }
 
 void ReportError(const std::exception_ptr& error, std::string_view source)
 {
-    const std::string_view separator = source.empty() ? "" : ": ";
-    try {
-        std::rethrow_exception(error);
-    } catch (const FatalError&) {
-        if (!fatalError) {
-            fatalError = error;
-        }
-    } catch (const std::exception& exception) {
-        Log::Error("{}{}{}", source, separator, *exception.what() ? exception.what() : "An error without a message");
-    } catch (...) {
-        // Game code may throw anything, and nothing may leave here: this is called from catch blocks and destructors.
-        Log::Error("{}{}An error of an unknown kind", source, separator);
+    if (currentSlot && IsFatal(error)) {
+        currentSlot->Keep(error);
+        return;
+    }
+    Log::Error("{}{}{}", source, source.empty() ? "" : ": ", DescribeError(error));
+}
+
+FatalErrorSlot::FatalErrorSlot()
+{
+    if (currentSlot) {
+        throw std::logic_error("Fatal errors have a slot already");
+    }
+    currentSlot = this;
+}
+
+FatalErrorSlot::~FatalErrorSlot()
+{
+    currentSlot = nullptr;
+    if (_kept) {
+        Log::Error("{}", DescribeError(_kept));
     }
 }
 
-void RethrowFatalError()
+void FatalErrorSlot::Keep(const std::exception_ptr& error)
 {
-    if (fatalError) {
-        std::rethrow_exception(std::exchange(fatalError, nullptr));
+    if (!_kept && error != _raised) {
+        _kept = error;
+    }
+}
+
+void FatalErrorSlot::Rethrow()
+{
+    if (_kept) {
+        _raised = std::exchange(_kept, nullptr);
+        std::rethrow_exception(_raised);
     }
 }
 

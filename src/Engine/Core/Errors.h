@@ -3,31 +3,66 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Engine {
 
-// An error the game cannot play on after. Wherever it is raised, it comes out of the frame.
+// An error the game cannot play on after. Wherever it is raised, it comes out at the end of the frame.
 class FatalError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Logs the error of whatever kind, after the name of its `source` if one is given, or keeps it for RethrowFatalError.
-void ReportError(const std::exception_ptr& error, std::string_view source = {});
-void RethrowFatalError();
+// The message of an error of whatever kind.
+std::string DescribeError(const std::exception_ptr& error);
+bool IsFatal(const std::exception_ptr& error);
 
-// Calls into game code, which must not take the frame down with it, and tells whether it ran to its end.
-template <class F>
-bool Guarded(F&& function, std::string_view source = {})
+// Logs the error of whatever kind, after the name of its `source` if one is given. A fatal one is kept instead, in
+// the world's slot, and is logged only where there is no world.
+void ReportError(const std::exception_ptr& error, std::string_view source = {});
+
+// From inside a catch block: raises the error again, a fatal one as it is and any other as a runtime_error whose
+// message begins with `what`.
+[[noreturn]] void RethrowNaming(std::string_view what);
+
+// Calls into game code, which must not take the frame down with it, and tells whether it ran to its end. `source` is a
+// name, or what makes one, which is then made only for an error.
+template <class F, class Source = std::string_view>
+bool Guarded(F&& function, const Source& source = {})
 {
     try {
         function();
         return true;
     } catch (...) {
-        ReportError(std::current_exception(), source);
+        if constexpr (std::is_invocable_v<const Source&>) {
+            ReportError(std::current_exception(), source());
+        } else {
+            ReportError(std::current_exception(), source);
+        }
         return false;
     }
 }
+
+// Where a world keeps the first fatal error that was raised with no caller to take it, until its frame ends. There is
+// one at a time, as there is one world.
+class FatalErrorSlot {
+public:
+    FatalErrorSlot();
+    ~FatalErrorSlot();
+    FatalErrorSlot(const FatalErrorSlot&) = delete;
+    FatalErrorSlot& operator=(const FatalErrorSlot&) = delete;
+
+    // Raises the kept error. Each comes out once, however often it is reported: through every task that awaited it.
+    void Rethrow();
+
+private:
+    friend void ReportError(const std::exception_ptr& error, std::string_view source);
+    void Keep(const std::exception_ptr& error);
+
+    std::exception_ptr _kept;
+    std::exception_ptr _raised;
+};
 
 } // namespace Engine

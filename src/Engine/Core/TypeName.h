@@ -8,5 +8,7 @@ namespace Engine {
 
 // Without its namespace.
 std::string TypeName(std::type_index type);
+// A demangled name, without the namespace of its outermost class.
+std::string WithoutNamespace(const std::string& name);
 
 } // namespace Engine

@@ -13,7 +13,7 @@ std::string NameOf(std::type_index key)
 {
     const std::string wrapped = TypeName(key);
     const std::size_t start = wrapped.find('<') + 1;
-    return wrapped.substr(start, wrapped.rfind('>') - start);
+    return WithoutNamespace(wrapped.substr(start, wrapped.rfind('>') - start));
 }
 
 } // namespace
@@ -35,8 +35,13 @@ Container::~Container()
 void Container::Start()
 {
     const InScope inScope(_scope);
-    for (const std::function<void()>& start : std::exchange(_startUp, {})) {
-        start();
+    for (const auto& [contract, resolve] : std::exchange(_startUp, {})) {
+        IInitializable& service = resolve();
+        try {
+            service.Initialize();
+        } catch (...) {
+            RethrowNaming(NameOf(contract));
+        }
     }
 }
 
@@ -71,7 +76,7 @@ void* Container::Resolve(std::type_index contract)
             binding.instance = binding.make();
         } catch (...) {
             binding.stage = Binding::Stage::Failed;
-            throw;
+            RethrowNaming(NameOf(contract));
         }
     }
     return binding.instance;

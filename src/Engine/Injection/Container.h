@@ -73,9 +73,10 @@ public:
     void BindStartUp()
     {
         BindCached<T>();
-        _startUp.emplace_back([this] { static_cast<IInitializable&>(Resolve<T>()).Initialize(); });
+        _startUp.push_back({KeyOf<T>(), [this]() -> IInitializable& { return Resolve<T>(); }});
     }
 
+    // Builds and initializes the start-up services, naming the one whose error, of any kind, comes out.
     void Start();
 
     // Raises a WiringError when nothing is bound. Container itself resolves to this container.
@@ -148,7 +149,12 @@ private:
     std::shared_ptr<Scope> _scope;
     std::unordered_map<std::type_index, Binding> _bindings;
     std::vector<std::shared_ptr<void>> _owned;
-    std::vector<std::function<void()>> _startUp;
+    struct StartUp {
+        std::type_index contract;
+        std::function<IInitializable&()> resolve;
+    };
+
+    std::vector<StartUp> _startUp;
 };
 
 } // namespace Engine

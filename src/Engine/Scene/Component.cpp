@@ -2,7 +2,10 @@
 #include "Engine/Scene/Component.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Scene/World.h"
+
+#include <typeindex>
 
 namespace Engine {
 
@@ -12,15 +15,23 @@ void Component::SetEnabled(bool isEnabled)
     RefreshEnabled();
 }
 
+std::string Component::Label() const
+{
+    return _object->Name().empty() ? _object->Path() + " (" + TypeName(typeid(*this)) + ")" : _object->Name();
+}
+
 bool Component::Call(void (Component::*hook)())
 {
     const InScope inScope(Lifetime());
-    if (Guarded([&] { (this->*hook)(); }, _object->Name())) {
+    if (Guarded([&] { (this->*hook)(); }, [this] { return Label(); })) {
         return true;
     }
-    // What the hook left undone would fail it again in every frame, or worse.
+    // What the hook left undone would fail it again in every frame, or worse, and so would what the component began.
     _hasFailed = true;
     _wantsPhase.fill(false);
+    _subscriptions.Clear();
+    _ownScope->Close();
+    World::Current().ReleaseTasksLater(_ownScope); // One of them may be what is running now.
     return false;
 }
 

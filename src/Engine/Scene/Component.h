@@ -2,8 +2,8 @@
 //
 // A component is created, its fields are read, its `Inject` method (if it has one) is called with services, and
 // then, as soon as its object is active: Awake, OnEnable, Start before its first frame, the three per-frame hooks,
-// OnDisable and OnDestroy. A hook's error is logged with the object's name, and the component is then given only the
-// OnDisable and OnDestroy that undo what it began.
+// OnDisable and OnDestroy. A hook's error is logged with the object's name, what the component began ends as it would
+// on its destruction, and the component is then given only the OnDisable and OnDestroy that undo what it began.
 #pragma once
 
 #include "Engine/Events/Subscription.h"
@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -29,7 +30,13 @@ public:
     virtual void DeclareFields(Fields&) {}
 
     SceneObject& Object() const { return *_object; }
+    // A component lives as long as its object.
     const std::shared_ptr<Scope>& Lifetime() const { return _object->Lifetime(); }
+    // What the component itself begins: its own coroutines, its subscriptions, and the tweens and sequences that it is
+    // the target or the owner of. They end with the object, or as soon as one of the component's hooks has failed.
+    const std::shared_ptr<Scope>& OwnScope() const { return _ownScope; }
+    // Its object's name, or, for an object without one, the object's place in its scene and the component's type.
+    std::string Label() const;
 
     bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled);
@@ -40,7 +47,7 @@ protected:
     template <class Source, class Handler>
     void Listen(const Source& source, Handler handler)
     {
-        _subscriptions.Add(source.Subscribe(std::move(handler), Lifetime()));
+        _subscriptions.Add(source.Subscribe(std::move(handler), OwnScope()));
     }
 
     virtual void Awake() {}
@@ -69,6 +76,7 @@ private:
     void End();
 
     SceneObject* _object = nullptr;
+    std::shared_ptr<Scope> _ownScope;
     CompositeDisposable _subscriptions;
     std::array<bool, PHASE_COUNT> _wantsPhase{true, true, true, true};
     std::array<bool, PHASE_COUNT> _isListed{};

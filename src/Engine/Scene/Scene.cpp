@@ -1,6 +1,7 @@
 // A scene and the order in which it is taken down.
 #include "Engine/Scene/Scene.h"
 
+#include "Engine/Scene/Component.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -28,6 +29,9 @@ Scene::~Scene()
 void ReleaseTasks(const SceneObject& object)
 {
     object.Lifetime()->ReleaseTasks();
+    for (const auto& component : object.Components()) {
+        component->OwnScope()->ReleaseTasks();
+    }
     for (const auto& child : object.Children()) {
         ReleaseTasks(*child);
     }

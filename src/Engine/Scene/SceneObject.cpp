@@ -120,6 +120,20 @@ void SceneObject::SetParent(SceneObject& parent, bool keepWorldPose)
     RefreshComponents();
 }
 
+std::string SceneObject::Path() const
+{
+    if (!_parent) {
+        return _name;
+    }
+    std::string step = _name;
+    if (step.empty()) {
+        const auto& siblings = _parent->_children;
+        step = "#" +
+               std::to_string(std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get) - siblings.begin());
+    }
+    return _parent->Path() + "/" + step;
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const
 {
     const std::size_t slash = path.find('/');
@@ -195,6 +209,7 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const
 void SceneObject::Attach(std::unique_ptr<Component> component)
 {
     component->_object = this;
+    component->_ownScope = std::make_shared<Scope>(_lifetime);
     _components.push_back(std::move(component));
 }
 

@@ -44,6 +44,9 @@ public:
     SceneObject& CreateChild(std::string name);
     // Becomes the last child of `parent`, which is neither the object itself nor below it.
     void SetParent(SceneObject& parent, bool keepWorldPose = true);
+    // From the scene's name down, as "Scene/Name/#2", where an object without a name stands as its place among its
+    // siblings.
+    std::string Path() const;
     // "Name" or "Name/Name": each name is the nearest descendant so named.
     SceneObject* Find(std::string_view path) const;
 

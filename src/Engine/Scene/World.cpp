@@ -3,9 +3,10 @@
 
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/ObjectBuilder.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Tween/TweenState.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -37,14 +38,27 @@ World::World(const TypeRegistry& types, std::filesystem::path contentFolder, Sce
 
 World::~World()
 {
-    for (const auto& scene : _scenes) {
-        scene->Lifetime()->Close();
-    }
-    UnloadScenes(0);
+    TakeDown();
     _prototypes.reset();
     _tweens.reset();
     _content.reset();
     currentWorld = nullptr;
+}
+
+void World::Close()
+{
+    TakeDown();
+    RethrowFatalError();
+}
+
+void World::TakeDown()
+{
+    for (const auto& scene : _scenes) {
+        scene->Lifetime()->Close();
+    }
+    _requests.clear();
+    UnloadScenes(0);
+    _inApplication.reset();
 }
 
 World& World::Current()
@@ -57,8 +71,20 @@ World& World::Current()
 
 void World::LoadApplication(std::string_view contentName)
 {
-    ObjectBuilder::BuildScene(_content->Node(contentName), ApplicationScene());
+    BuildScene(contentName, ApplicationScene());
     RethrowFatalError();
+}
+
+void World::BuildScene(std::string_view contentName, Scene& scene)
+{
+    try {
+        ObjectBuilder::BuildScene(_content->Node(contentName), scene);
+    } catch (const FatalError&) {
+        throw;
+    } catch (...) {
+        throw FatalError(
+            fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(std::current_exception())));
+    }
 }
 
 Task<> World::LoadScene(std::string name)
@@ -110,8 +136,11 @@ void World::Step(float realDelta)
 
 void World::ReleaseDestroyed()
 {
-    // Resumed waiters may destroy more.
-    while (!_destroyed.empty()) {
+    // Resumed waiters may destroy more, or fail.
+    while (!_destroyed.empty() || !_closed.empty()) {
+        for (const std::shared_ptr<Scope>& scope : std::exchange(_closed, {})) {
+            scope->ReleaseTasks();
+        }
         const std::vector<std::unique_ptr<SceneObject>> objects = std::exchange(_destroyed, {});
         for (const auto& object : objects) {
             ReleaseTasks(*object);
@@ -128,10 +157,8 @@ void World::ChangeScenes()
             Time::SetScale(1);
         }
         Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(request.name, &ApplicationScene().Services()));
-        Guarded([&] {
-            ObjectBuilder::BuildScene(_content->Node(_sceneTable.at(request.name)), scene);
-            _loaded.push_back(request.loaded);
-        });
+        BuildScene(_sceneTable.at(request.name), scene);
+        _loaded.push_back(request.loaded);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Engine/Async/Waits.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Events/Stream.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Scene.h"
@@ -32,6 +33,10 @@ public:
 
     static World& Current();
 
+    // Takes every scene down, the application's too, and then raises a fatal error that their hooks raised. Nothing
+    // may run in the world after it. Done by the destructor if not before, which logs such an error instead.
+    void Close();
+
     // The engine's own services (the world and its content among them): the parent of the application's container.
     // They outlive every scene and every definition.
     Container& Services() { return _services; }
@@ -40,12 +45,15 @@ public:
     // Fills the application's scene, which lasts as long as the world and whose container is every scene's parent.
     void LoadApplication(std::string_view contentName);
     // Stops the loaded scenes at once and replaces them at the end of the frame. The task completes as the next
-    // frame begins; a later request in the same frame takes its place, and it then never completes.
+    // frame begins; a later request in the same frame takes its place, and it then never completes. A scene that
+    // cannot be built is a fault of the game: the error, of whatever kind, comes out of the frame as a FatalError.
     Task<> LoadScene(std::string name);
     Task<> LoadSceneAdditive(std::string name);
 
     // One frame, without its input and drawing. Raises only a FatalError.
     void Step(float realDelta);
+    // Raises a fatal error that was kept in this frame, for the parts of the frame outside Step.
+    void RethrowFatalError() { _fatalErrors.Rethrow(); }
     // Lets what matters only to the eye catch up, for a frame that is about to be drawn.
     void PrepareToDraw() const { _drawing.Fire(); }
     const Stream<>& Drawing() const { return _drawing; }
@@ -75,6 +83,8 @@ public:
     ComponentLoop& Components() { return _components; }
     Scene& PrototypeScene() const { return *_prototypes; }
     void ReleaseLater(std::unique_ptr<SceneObject> destroyed) { _destroyed.push_back(std::move(destroyed)); }
+    // For a closed scope whose tasks may still be running.
+    void ReleaseTasksLater(std::shared_ptr<Scope> closed) { _closed.push_back(std::move(closed)); }
     void ReleaseDestroyed();
 
 private:
@@ -86,8 +96,11 @@ private:
 
     Task<> Request(std::string name, bool isAdditive);
     void ChangeScenes();
+    void BuildScene(std::string_view name, Scene& scene);
     void UnloadScenes(std::size_t kept);
+    void TakeDown();
 
+    FatalErrorSlot _fatalErrors; // First, so that the rest may raise into it while they are taken down.
     SceneTable _sceneTable;
     Subject<> _updates;
     Subject<> _drawing;
@@ -99,6 +112,7 @@ private:
     std::unique_ptr<Scene> _prototypes;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<std::unique_ptr<SceneObject>> _destroyed;
+    std::vector<std::shared_ptr<Scope>> _closed;
     std::vector<SceneRequest> _requests;
     std::vector<TaskSource> _loaded;
     std::optional<InScope> _inApplication;

@@ -73,7 +73,7 @@ public:
     // Dies with `owner`, an object or a component; needed when its callbacks use the owner.
     static Sequence Create(const Detail::HasLifetime auto& owner, SequenceSettings settings = {})
     {
-        return Create(owner.Lifetime(), settings);
+        return Create(Detail::ScopeOf(owner), settings);
     }
 
     // Starts together with the element added just before it.

@@ -70,7 +70,7 @@ Tween Swing(Target target, Vec3 start, const ShakeSettings& settings, bool isUne
 
 Tween Progress(Target target, const TweenSettings& settings, std::function<void(float)> apply)
 {
-    return Tween(TweenState::Start(target.object.Lifetime(), settings, std::move(apply)));
+    return Tween(TweenState::Start(target.scope, settings, std::move(apply)));
 }
 
 Tween Position(Target target, Vec3 to, const TweenSettings& settings)

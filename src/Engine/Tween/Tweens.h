@@ -20,20 +20,23 @@ struct ShakeSettings {
 
 namespace Tweens {
 
-// The object that a tween moves and dies with, given as itself or as one of its components.
+// The object that a tween moves, given as itself or as one of its components, which the tween then dies with.
 struct Target {
     // NOLINTBEGIN(google-explicit-constructor)
     Target(SceneObject& target)
         : object(target)
+        , scope(target.Lifetime())
     {
     }
     Target(const Component& target)
         : object(target.Object())
+        , scope(target.OwnScope())
     {
     }
     // NOLINTEND(google-explicit-constructor)
 
     SceneObject& object;
+    const std::shared_ptr<Scope>& scope;
 };
 
 // Hands `apply` the eased progress from 0 to 1.

@@ -117,7 +117,7 @@ void Dropdown::AddItem(int index)
         Close();
         SetValue(index);
     };
-    _itemSubscriptions.Add(item.ValueChanged().Subscribe(choose, Lifetime()));
+    _itemSubscriptions.Add(item.ValueChanged().Subscribe(choose, OwnScope()));
 }
 
 } // namespace Engine

@@ -38,7 +38,7 @@ void OneButtonPrompt::SetUpPrompt(Action onAccept, const std::string& info, cons
     ++_timesShown;
     PlayPopup().Forget();
     SetDisplay(info, title, acceptText); // NOLINT(readability-suspicious-call-argument)
-    _accepting = _acceptButton->Clicked().Subscribe([this] { OnAcceptPressed(); }, Lifetime());
+    _accepting = _acceptButton->Clicked().Subscribe([this] { OnAcceptPressed(); }, OwnScope());
     _animator->SetTrigger(AnimatorKey(INTRO_ANIM));
 }
 
@@ -103,7 +103,7 @@ void SettingsPrompt::SetDisplay(const std::string&, const std::string&, const st
     Bind(*_musicSlider, Audio().MusicVolume(), [](float volume) { Audio().SetMusicVolume(volume); });
     Bind(*_soundSlider, Audio().SFXVolume(), [](float volume) { Audio().SetSFXVolume(volume); });
     Bind(*_narratorSlider, Audio().NarratorVolume(), [](float volume) { Audio().SetNarratorVolume(volume); });
-    _listeners.Add(_infoButton->Clicked().Subscribe([this] { OnInfoButtonClicked(); }, Lifetime()));
+    _listeners.Add(_infoButton->Clicked().Subscribe([this] { OnInfoButtonClicked(); }, OwnScope()));
     Time::SetScale(0);
 }
 
@@ -124,7 +124,7 @@ void SettingsPrompt::OnInfoButtonClicked()
 void SettingsPrompt::Bind(Slider& slider, float volume, std::function<void(float)> setVolume)
 {
     slider.SetValue(volume);
-    _listeners.Add(slider.ValueChanged().Subscribe(std::move(setVolume), Lifetime()));
+    _listeners.Add(slider.ValueChanged().Subscribe(std::move(setVolume), OwnScope()));
 }
 
 } // namespace Quillmoor

@@ -62,7 +62,7 @@ void TextLocalizator::Refresh()
 void TextLocalizator::RegisterUpdate()
 {
     _localeSubscription = Localization::Current().SelectedLocaleChanged().Subscribe(
-        [this](const Locale& locale) { LocaleChanged(locale); }, Lifetime());
+        [this](const Locale& locale) { LocaleChanged(locale); }, OwnScope());
     Refresh();
 }
 

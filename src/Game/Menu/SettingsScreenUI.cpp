@@ -94,7 +94,7 @@ void SettingsScreenUI::SetupValues()
         PlayEffect(UISounds().Click);
         _settings->UpdateVSync(isOn);
     };
-    _compositeDisposable.Add(_vSyncToggle->ValueChanged().Subscribe(applyVSync, Lifetime()));
+    _compositeDisposable.Add(_vSyncToggle->ValueChanged().Subscribe(applyVSync, OwnScope()));
 
     SetupSliders();
 
@@ -102,7 +102,7 @@ void SettingsScreenUI::SetupValues()
     SetupList(*_languageDropdown, _languageContainer,
               [this] { _settings->UpdateLanguage(_languageContainer.SelectedValue()); });
     const auto refresh = [this](const Locale& locale) { RefreshElements(locale); };
-    _compositeDisposable.Add(_localization->SelectedLocaleChanged().Subscribe(refresh, Lifetime()));
+    _compositeDisposable.Add(_localization->SelectedLocaleChanged().Subscribe(refresh, OwnScope()));
 
     _content->SetAnchoredPosition({0, 0});
     RefreshElements(_localization->SelectedLocale());
@@ -120,7 +120,7 @@ void SettingsScreenUI::SetupList(SettingsDropdownUI& list, SettingsOptionsContai
             apply();
         }
     };
-    _compositeDisposable.Add(list.ValueChanged().Subscribe(choose, Lifetime()));
+    _compositeDisposable.Add(list.ValueChanged().Subscribe(choose, OwnScope()));
 }
 
 void SettingsScreenUI::SetupSliders()
@@ -136,7 +136,7 @@ void SettingsScreenUI::SetupSliders()
                                _narratorSlider->Value());
     };
     for (const Ref<SettingsSliderUI>& slider : {_sfxSlider, _musicSlider, _dialoguesSlider, _narratorSlider}) {
-        _compositeDisposable.Add(slider->ValueChanged().Subscribe(applyVolumes, Lifetime()));
+        _compositeDisposable.Add(slider->ValueChanged().Subscribe(applyVolumes, OwnScope()));
     }
 }
 

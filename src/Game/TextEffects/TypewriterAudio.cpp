@@ -21,7 +21,7 @@ void TypewriterAudio::DeclareFields(Fields& fields)
 void TypewriterAudio::OnEnable()
 {
     _subscription =
-        _typeWriter->CharacterRendered().Subscribe([this](char16_t c) { CharacterRenderedHandler(c); }, Lifetime());
+        _typeWriter->CharacterRendered().Subscribe([this](char16_t c) { CharacterRenderedHandler(c); }, OwnScope());
 }
 
 void TypewriterAudio::Setup(const DialogueVoiceConfig* config)

@@ -73,6 +73,35 @@ struct Farmer final : Component {
     void Inject(Chicken&) {}
 };
 
+// Each fails in its own way, with an ordinary error.
+struct Proofer final : IInitializable {
+    void Initialize() override { throw std::runtime_error("The dough did not rise"); }
+};
+
+struct Larder final : Installer {
+    void InstallBindings(Container&) override { throw std::runtime_error("The larder is locked"); }
+};
+
+struct Kitchen final : Installer {
+    void InstallBindings(Container& container) override
+    {
+        container.BindCached<Souffle>();
+        container.BindStartUp<Proofer>();
+    }
+};
+
+struct Waiter final : Component {
+    void Inject(Souffle&) {}
+};
+
+struct Taster final : Component {
+    void Inject(Oven&) { throw std::out_of_range("map::at"); }
+};
+
+struct Pantry final : Installer {
+    void InstallBindings(Container& container) override { container.BindCached<Oven>(); }
+};
+
 TEST(ContainerTest, BuildsFromExtrasItsOwnBindingsAndItsParents)
 {
     Container parent;
@@ -121,21 +150,33 @@ class SceneWiringTest : public WorldTest, public testing::WithParamInterface<Wir
 protected:
     SceneWiringTest()
     {
-        types.AddComponents<Cook, TwoOvens, Coop, Farmer>();
+        types.AddComponents<Cook, TwoOvens, Coop, Farmer, Larder, Kitchen, Waiter, Taster, Pantry>();
         content.Define("first", GetParam().scene);
     }
 };
 
-TEST_P(SceneWiringTest, AFaultEndsTheGameWithTheContainersMessage)
+// A scene that cannot be built is a fault of the game, whatever the error: it must never be left half-built.
+TEST_P(SceneWiringTest, AFaultEndsTheGameNamingTheSceneAndWhatFailed)
 {
-    world.LoadScene("First").Forget();
+    const Task<> loaded = world.LoadScene("First");
     EXPECT_RAISES(Step(), GetParam().message);
+    EXPECT_FALSE(loaded.IsDone());
 }
 
-INSTANTIATE_TEST_SUITE_P(, SceneWiringTest,
-                         testing::Values(Wiring{"NotBound", "components: [Cook]", "Oven is not bound"},
-                                         Wiring{"BoundTwice", "components: [TwoOvens]", "Oven is bound twice"},
-                                         Wiring{"OnItself", "components: [Coop, Farmer]", "Chicken depends on itself"}),
-                         [](const auto& wiring) { return wiring.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , SceneWiringTest,
+    testing::Values(Wiring{"NotBound", "components: [Cook]", "Oven is not bound"},
+                    Wiring{"BoundTwice", "components: [TwoOvens]", "Oven is bound twice"},
+                    Wiring{"OnItself", "components: [Coop, Farmer]", "Chicken depends on itself"},
+                    Wiring{"AnInstaller", "components: [Larder]",
+                           "The scene First could not be built: Larder: The larder is locked"},
+                    Wiring{"AServicesConstructor",
+                           "{components: [Kitchen], children: [{name: Table, components: [Waiter]}]}",
+                           "The scene First could not be built: Table: Souffle: The souffle has fallen"},
+                    Wiring{"AServicesStart", "components: [Kitchen]",
+                           "The scene First could not be built: Proofer: The dough did not rise"},
+                    Wiring{"AnInjection", "{components: [Pantry], children: [{children: [{components: [Taster]}]}]}",
+                           "The scene First could not be built: First/#0/#0 (Taster): map::at"}),
+    [](const auto& wiring) { return wiring.param.name; });
 
 } // namespace

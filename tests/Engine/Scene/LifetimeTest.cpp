@@ -91,12 +91,52 @@ private:
     std::string _failsIn;
 };
 
+// Begins something of every kind as it wakes, and then fails in the hook that content names.
+class Eager final : public Component {
+public:
+    void DeclareFields(Fields& fields) override { fields("failsIn", _failsIn); }
+
+    static inline std::weak_ptr<int> heldByLoop;
+
+private:
+    Task<> Loop(std::shared_ptr<int> heldByFrame)
+    {
+        while (heldByFrame) {
+            co_await NextFrame();
+            journal += " looped";
+        }
+    }
+
+    void Fail(const std::string& hook) const
+    {
+        if (hook == _failsIn) {
+            throw std::runtime_error("out of acorns");
+        }
+    }
+
+    void Awake() override
+    {
+        Listen(EveryUpdate(), [] { journal += " heard"; });
+        const auto held = std::make_shared<int>();
+        heldByLoop = held;
+        Loop(held).Forget();
+        Tweens::Progress(*this, {.duration = 1, .cycles = ENDLESS}, [](float) { journal += " tweened"; });
+        Sequence::Create(*this, {.cycles = ENDLESS}).ChainDelay(0.1f).ChainCallback([] { journal += " sequenced"; });
+        Fail("awake");
+    }
+
+    void Start() override { Fail("start"); }
+    void Update() override { Fail("update"); }
+
+    std::string _failsIn;
+};
+
 class LifetimeTest : public WorldTest {
 protected:
     LifetimeTest()
     {
         journal.clear();
-        types.AddComponents<Busy, Faulty>();
+        types.AddComponents<Busy, Faulty, Eager>();
         content.Define("first", "children: [{name: Busy, components: [Busy]}]");
         content.Define("second", "children: []");
     }
@@ -260,6 +300,36 @@ TEST_F(LifetimeTest, AComponentWhoseHookFailedIsLoggedOnceAndGetsOnlyTheHooksTha
         EXPECT_EQ(journal, hooks) << hook;
         EXPECT_EQ(log.Lines(), std::vector<std::string>{"Squirrel: out of acorns"}) << hook;
     }
+}
+
+// What a failed component began ends as its destruction would end it; what the rest of its object began runs on.
+TEST_F(LifetimeTest, AComponentWhoseHookFailedEndsWhatItBegan)
+{
+    for (const std::string hook : {"awake", "start", "update"}) {
+        SCOPED_TRACE(hook);
+        const Log::Capture log;
+        SceneObject& object = Make("{name: Squirrel, components: [Busy, Eager: {failsIn: " + hook + "}]}");
+        Step(2);
+        journal.clear();
+        const int ticks = Busy::ticks;
+        Pass(0.5f);
+        EXPECT_EQ(journal, "");
+        EXPECT_TRUE(Eager::heldByLoop.expired()) << "the loop's frame is still there";
+        EXPECT_GE(Busy::ticks, ticks + 3 * 50);
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Squirrel: out of acorns"});
+        object.Destroy();
+    }
+}
+
+// Several of the content's objects that carry game components have no name.
+TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
+{
+    const Log::Capture log;
+    Make("{name: Burrow, children: [{components: [Faulty: {failsIn: awake}]}, {children: [{components: [Busy, "
+         "Faulty: {failsIn: start}]}]}]}");
+    Step();
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Application/Burrow/#0 (Faulty): out of acorns",
+                                                     "Application/Burrow/#1/#0 (Faulty): out of acorns"}));
 }
 
 TEST_F(LifetimeTest, GameTimeStandsStillWhilePaused)

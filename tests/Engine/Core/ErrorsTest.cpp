@@ -1,0 +1,85 @@
+// A fatal error comes out at the end of the frame in which it was raised, wherever in the frame, and of its own world.
+#include "Engine/Core/Errors.h"
+
+#include "Engine/Core/Log.h"
+#include "Support/WorldTest.h"
+
+using namespace Engine;
+
+namespace {
+
+// Raises a fatal error from its OnDestroy, as a component may while the game is taken down.
+class Doomed final : public Component {
+    void OnDestroy() override { throw FatalError("doomed.yaml:3: fate: the last page is missing"); }
+};
+
+Task<> FailLater()
+{
+    co_await NextFrame();
+    throw FatalError("late.yaml:1: hour: the clock has stopped");
+}
+
+class ErrorsTest : public WorldTest {
+protected:
+    ErrorsTest()
+    {
+        types.AddComponents<Doomed>();
+        _counting = EveryUpdate().Subscribe([this] { ++updates; });
+    }
+
+    int updates = 0;
+
+private:
+    Subscription _counting;
+};
+
+TEST_F(ErrorsTest, AFatalErrorFromADrawingHandlerComesOutOfThatDrawing)
+{
+    const Subscription failing =
+        world.Drawing().Subscribe([] { throw FatalError("paint.yaml:2: colour: there is no such colour"); });
+    EXPECT_RAISES(runtime.Screenshot(), "there is no such colour");
+}
+
+// A task held in a member, or awaited together with a click, could keep it to itself for as long as play goes on.
+TEST_F(ErrorsTest, AFatalErrorInATaskWhoseHandleIsKeptComesOutOfItsFrame)
+{
+    for (const bool isAwaitedWithAClick : {false, true}) {
+        SCOPED_TRACE(isAwaitedWithAClick ? "awaited with a click" : "kept");
+        updates = 0;
+        const TaskSource click;
+        const Task<> kept = isAwaitedWithAClick ? WhenAll({click.GetTask(), FailLater()}) : FailLater();
+        EXPECT_RAISES(Step(), "the clock has stopped");
+        EXPECT_EQ(updates, 1);
+        click.Complete(); // The same error comes out once, however many awaited it.
+        EXPECT_NO_THROW(Step(3));
+    }
+}
+
+TEST_F(ErrorsTest, AFatalErrorWhileTheGameIsTakenDownEndsItsRun)
+{
+    Make("{name: Bookend, components: [Doomed]}");
+    Step();
+    platform.Quit();
+    EXPECT_RAISES(runtime.Run(), "the last page is missing");
+}
+
+// Each test and tool makes a world of its own.
+TEST(FatalErrorSlotTest, AnErrorThatNothingCarriesIsLoggedAndStaysWithItsWorld)
+{
+    const Log::Capture log;
+    TypeRegistry types = Quillmoor::AllTypes();
+    types.AddComponents<Doomed>();
+    VirtualPlatform platform({.step = 0.01f});
+    {
+        Runtime first(platform, types, Quillmoor::FindFolders());
+        const Template<> doomed(FieldValue(Data::Parse("{components: [Doomed]}", "test.yaml"), "template"));
+        doomed.Instantiate({});
+        first.Step();
+    }
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"doomed.yaml:3: fate: the last page is missing"});
+
+    Runtime second(platform, types, Quillmoor::FindFolders());
+    EXPECT_NO_THROW(second.Step());
+}
+
+} // namespace
