@@ -254,15 +254,19 @@ TEST_F(CardFiguresTest, EveryFigureKeepsWithinItsCardInEveryMotion)
 }
 
 // Her health is already below half when she gets up in the rescue, so she goes from lying straight into the idle that
-// fits it, without standing in the other one first.
+// fits it: from the moment she stands, her face is the one of her health, and no other idle comes first.
 TEST_F(CardFiguresTest, TheHeroGetsUpIntoTheIdleThatFitsHerHealth)
 {
     const std::pair<bool, std::string> cases[] = {{false, "HurtIdle"}, {true, "Idle"}};
     for (const auto& [isHealthy, idle] : cases) {
         SCOPED_TRACE(idle);
         SceneObject& card = ShowFigureAlone("wren");
-        auto& figure = *card.Find("Figure")->GetComponent<Quillmoor::CharacterInteractionController>();
-        const Animator& animator = *card.Find("Figure")->GetComponent<Animator>();
+        SceneObject& figureObject = *card.Find("Figure");
+        auto& figure = *figureObject.GetComponent<Quillmoor::CharacterInteractionController>();
+        Animator& animator = *figureObject.GetComponent<Animator>();
+        const SceneObject& stance = *figureObject.Find("Stance");
+        const SceneObject& worried = *figureObject.Find("BrowsWorried");
+        const Vec3 standsAt = stance.LocalPosition();
         figure.SetHealthFactor(false);
         figure.ToggleOnAlive(false);
         Pass(2);
@@ -270,11 +274,16 @@ TEST_F(CardFiguresTest, TheHeroGetsUpIntoTheIdleThatFitsHerHealth)
         figure.SetHealthFactor(isHealthy);
         figure.ToggleOnAlive(true);
         std::vector<std::string> states;
+        int wrongFaces = 0;
         for (int step = 0; step < 200; ++step) {
             Step(1);
             if (states.empty() || states.back() != animator.StateName()) {
                 states.push_back(animator.StateName());
             }
+            animator.Pose(); // As for a frame that is drawn.
+            const bool isStanding = glm::distance(stance.LocalPosition(), standsAt) < 0.01f &&
+                                    glm::dot(stance.LocalRotation() * UP, UP) > std::cos(glm::radians(5.0f));
+            wrongFaces += isStanding && worried.IsActiveSelf() == isHealthy ? 1 : 0;
         }
         std::ostringstream seen;
         for (const std::string& state : states) {
@@ -283,6 +292,8 @@ TEST_F(CardFiguresTest, TheHeroGetsUpIntoTheIdleThatFitsHerHealth)
         EXPECT_EQ(states.back(), idle) << seen.str();
         EXPECT_EQ(std::ranges::count_if(states, [](const std::string& state) { return state.ends_with("Idle"); }), 1)
             << seen.str();
+        // A frame or two as she lands and the next state takes over.
+        EXPECT_LE(wrongFaces, 2) << "frames standing with the face of the other health, through " << seen.str();
         card.Destroy();
     }
 }
