@@ -10,11 +10,7 @@ done
 scratch=$(mktemp -d -p "$(dirname "$game")")
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-fail() {
-    echo "FAILED: $*"
-    cat "$scratch"/*.log
-    exit 1
-}
+source "$(dirname "$0")/display.sh"
 
 # An installed game, as it finds its files beside it, with a key that no menu knows.
 mkdir -p "$scratch/bin" "$scratch/share/quillmoor"
@@ -23,20 +19,10 @@ cp -r "$(dirname "$0")/../../content" "$scratch/share/quillmoor/content"
 ln -s "$baked" "$scratch/share/quillmoor/baked"
 echo "mood: gloomy" >>"$scratch/share/quillmoor/content/scenes/menu.yaml"
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb gave no display"
-
-# The libraries below SDL keep a few bytes to the end, which is no concern of this test.
-export DISPLAY=:$(<"$scratch/display") XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+open_display
 "$scratch/bin/quillmoor" >"$scratch/game.log" 2>&1 &
 game_pid=$!
+
 # A dialog window with the game's name. Its name is in UTF-8 alone, which xdotool's search by name does not read.
 find_box() {
     local window

@@ -7,24 +7,8 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Skipped: 
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-fail() {
-    echo "FAILED: $*"
-    cat "$scratch"/*.log
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x720x24 -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
-    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb gave no display"
-
-# The libraries below SDL keep a few bytes to the end, which is no concern of this test.
-export DISPLAY=:$(<"$scratch/display") XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+source "$(dirname "$0")/display.sh"
+open_display
 "$game" >"$scratch/game.log" 2>&1 &
 game_pid=$!
 window=

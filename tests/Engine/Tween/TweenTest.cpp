@@ -122,68 +122,47 @@ TEST_F(TweenTest, ATweenEndedFromInsideItsOwnCallbacksOrItsChildrensEndsOnce)
         float x;
         int completions;
     };
-    const auto pastHalf = [](const SceneObject& moved) { return moved.Position().x > 0.5f; };
+    // Ends the tween once the object is past halfway.
+    const auto pastHalf = [](const SceneObject& moved, const Tween& self,
+                             void (Tween::*end)() const = &Tween::Complete) {
+        return [&moved, &self, end] {
+            if (moved.Position().x > 0.5f) {
+                (self.*end)();
+            }
+        };
+    };
+    const auto move = [](SceneObject& moved, int cycles = 1) {
+        return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear, cycles});
+    };
     const Snap snaps[] = {
         {"its update",
-         [&](SceneObject& moved, const Tween& self) {
-             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
-                 if (pastHalf(moved)) {
-                     self.Complete();
-                 }
-             });
-         },
-         1, 1},
+         [&](SceneObject& moved, const Tween& self) { return move(moved).OnUpdate(pastHalf(moved, self)); }, 1, 1},
         {"its update, endless",
-         [&](SceneObject& moved, const Tween& self) {
-             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear, ENDLESS}).OnUpdate([&] {
-                 if (pastHalf(moved)) {
-                     self.Complete();
-                 }
-             });
-         },
-         1, 1},
+         [&](SceneObject& moved, const Tween& self) { return move(moved, ENDLESS).OnUpdate(pastHalf(moved, self)); }, 1,
+         1},
         {"its value",
          [&](SceneObject& moved, const Tween& self) {
-             return Tweens::Progress(moved, {1, Ease::Linear}, [&](float t) {
+             return Tweens::Progress(moved, {1, Ease::Linear}, [&moved, snap = pastHalf(moved, self)](float t) {
                  moved.SetPosition(RIGHT * t);
-                 if (pastHalf(moved)) {
-                     self.Complete();
-                 }
+                 snap();
              });
          },
          1, 1},
         {"its completion",
-         [](SceneObject& moved, const Tween& self) {
-             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnComplete([&] { self.Complete(); });
-         },
-         1, 1},
+         [&](SceneObject& moved, const Tween& self) { return move(moved).OnComplete([&] { self.Complete(); }); }, 1, 1},
         {"a child's update",
          [&](SceneObject& moved, const Tween& self) {
-             const Tween child = Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
-                 if (pastHalf(moved)) {
-                     self.Complete();
-                 }
-             });
-             return Sequence::Create().Chain(child).ChainDelay(1);
+             return Sequence::Create().Chain(move(moved).OnUpdate(pastHalf(moved, self))).ChainDelay(1);
          },
          1, 1},
         {"a child's update, in an endless sequence",
          [&](SceneObject& moved, const Tween& self) {
-             const Tween child = Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
-                 if (pastHalf(moved)) {
-                     self.Complete();
-                 }
-             });
-             return Sequence::Create({.cycles = ENDLESS}).Chain(child);
+             return Sequence::Create({.cycles = ENDLESS}).Chain(move(moved).OnUpdate(pastHalf(moved, self)));
          },
          1, 1},
         {"its update, stopping",
          [&](SceneObject& moved, const Tween& self) {
-             return Tweens::Position(moved, Vec3(0), RIGHT, {1, Ease::Linear}).OnUpdate([&] {
-                 if (pastHalf(moved)) {
-                     self.Stop();
-                 }
-             });
+             return move(moved).OnUpdate(pastHalf(moved, self, &Tween::Stop));
          },
          0.51f, 0},
     };
