@@ -136,7 +136,7 @@ void ObjectBuilder::Inject(Container& container) const
 {
     for (const auto& [component, type, source] : _components) {
         if (type->inject) {
-            const InScope inScope(component->Lifetime());
+            const InScope inScope(component->OwnScope());
             try {
                 type->inject(*component, container);
             } catch (...) {

@@ -14,11 +14,28 @@ std::shared_ptr<Scope>& CurrentScope()
     return current;
 }
 
+std::shared_ptr<Scope>& RunningScope()
+{
+    static std::shared_ptr<Scope> running;
+    return running;
+}
+
 } // namespace
 
 const std::shared_ptr<Scope>& Scope::Current()
 {
     return CurrentScope();
+}
+
+const std::shared_ptr<Scope>& Scope::Running()
+{
+    return RunningScope();
+}
+
+std::string LabelOf(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter)
+{
+    std::string label = scope->Label();
+    return label.empty() && starter ? starter->Label() : label;
 }
 
 void Scope::ReleaseTasks()
@@ -31,12 +48,14 @@ void Scope::ReleaseTasks()
 
 InScope::InScope(const std::shared_ptr<Scope>& scope)
     : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->Outermost(scope))))
+    , _outerRunning(std::exchange(RunningScope(), scope))
 {
 }
 
 InScope::~InScope()
 {
     CurrentScope() = std::move(_outer);
+    RunningScope() = std::move(_outerRunning);
 }
 
 } // namespace Engine

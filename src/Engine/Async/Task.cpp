@@ -2,19 +2,21 @@
 #include "Engine/Async/Task.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Scene/World.h"
 
 namespace Engine {
 
 TaskState::~TaskState()
 {
     if (_error && !_wasErrorSeen) {
-        ReportError(_error);
+        ReportError(_error, _source);
     }
 }
 
 void TaskState::Fail(std::exception_ptr error)
 {
     _error = std::move(error);
+    _source = LabelOf(_scope, _starter); // While whatever it names still lives.
     if (IsFatal(_error)) {
         _wasErrorSeen = true;
         ReportError(_error);
@@ -34,8 +36,17 @@ void TaskState::Begin(std::coroutine_handle<> frame, const std::shared_ptr<Scope
     const std::shared_ptr<TaskState> self = shared_from_this();
     _frame = frame;
     _scope = scope;
+    _starter = Scope::Running();
     _scope->_tasks.push_back(self);
     Run();
+    if (_frame && HasFailed()) {
+        EndForFailure(); // Begun on a component that has failed: whoever awaits it is not left waiting.
+    }
+}
+
+void TaskState::EndForFailure()
+{
+    World::Current().FinishLater(shared_from_this());
 }
 
 void TaskState::Run()
@@ -53,9 +64,12 @@ void TaskState::Finish()
         std::exchange(_frame, nullptr).destroy();
     }
     for (const std::weak_ptr<TaskState>& entry : std::exchange(_waiters, {})) {
-        if (const std::shared_ptr<TaskState> waiter = entry.lock();
-            waiter && waiter->_frame && waiter->_scope->IsOpen()) {
-            waiter->Run();
+        if (const std::shared_ptr<TaskState> waiter = entry.lock(); waiter && waiter->_frame) {
+            if (waiter->IsLive()) {
+                waiter->Run();
+            } else if (waiter->HasFailed()) {
+                waiter->EndForFailure();
+            }
         }
     }
 }
@@ -64,8 +78,10 @@ bool TaskState::WaitFor(TaskState& other)
 {
     if (!other._isDone) {
         other._waiters.push_back(weak_from_this());
+    } else if (HasFailed()) {
+        EndForFailure();
     }
-    return !other._isDone || !_scope->IsOpen();
+    return !other._isDone || !IsLive();
 }
 
 Task<> CompletedTask()

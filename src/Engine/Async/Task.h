@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,9 +45,15 @@ public:
 
 private:
     void Run();
+    bool IsLive() const { return _scope->IsOpen() && !HasFailed(); }
+    // Its scope, or the component that started it, has failed: it ends as though destroyed, at the end of the frame.
+    bool HasFailed() const { return _scope->HasFailed() || (_starter && _starter->HasFailed()); }
+    void EndForFailure();
 
     std::coroutine_handle<> _frame;
     std::shared_ptr<Scope> _scope;
+    std::shared_ptr<Scope> _starter; // The scope of the code that started it.
+    std::string _source;
     std::vector<std::weak_ptr<TaskState>> _waiters;
     std::exception_ptr _error;
     bool _isDone = false;

@@ -53,16 +53,13 @@ void ReportError(const std::exception_ptr& error, std::string_view source)
 }
 
 FatalErrorSlot::FatalErrorSlot()
+    : _outer(std::exchange(currentSlot, this))
 {
-    if (currentSlot) {
-        throw std::logic_error("Fatal errors have a slot already");
-    }
-    currentSlot = this;
 }
 
 FatalErrorSlot::~FatalErrorSlot()
 {
-    currentSlot = nullptr;
+    currentSlot = _outer;
     if (_kept) {
         Log::Error("{}", DescribeError(_kept));
     }
@@ -70,9 +67,14 @@ FatalErrorSlot::~FatalErrorSlot()
 
 void FatalErrorSlot::Keep(const std::exception_ptr& error)
 {
-    if (!_kept && error != _raised) {
-        _kept = error;
+    if (error == _kept || error == _raised) {
+        return;
     }
+    if (_kept) {
+        Log::Error("{}", DescribeError(error)); // The first is on its way out; this one must not be lost either.
+        return;
+    }
+    _kept = error;
 }
 
 void FatalErrorSlot::Rethrow()

@@ -45,8 +45,8 @@ bool Guarded(F&& function, const Source& source = {})
     }
 }
 
-// Where a world keeps the first fatal error that was raised with no caller to take it, until its frame ends. There is
-// one at a time, as there is one world.
+// Where a world keeps the first fatal error that was raised with no caller to take it, until its frame ends; any other
+// raised meanwhile is logged. The newest slot takes the errors, as the one world does.
 class FatalErrorSlot {
 public:
     FatalErrorSlot();
@@ -61,6 +61,7 @@ private:
     friend void ReportError(const std::exception_ptr& error, std::string_view source);
     void Keep(const std::exception_ptr& error);
 
+    FatalErrorSlot* _outer;
     std::exception_ptr _kept;
     std::exception_ptr _raised;
 };

@@ -40,6 +40,10 @@ struct Signal::Slots {
     struct Entry {
         sigc::slot<void(const void*)> slot;
         std::shared_ptr<Scope> scope;
+        std::shared_ptr<Scope> starter; // The scope of the code that subscribed.
+
+        // Not once the component whose code subscribed has failed.
+        bool IsLive() const { return !slot.empty() && scope->IsOpen() && !(starter && starter->HasFailed()); }
     };
 
     std::list<Entry> entries;
@@ -48,7 +52,7 @@ struct Signal::Slots {
     void Sweep()
     {
         if (emissions == 0) {
-            entries.remove_if([](const Entry& entry) { return entry.slot.empty() || !entry.scope->IsOpen(); });
+            entries.remove_if([](const Entry& entry) { return !entry.IsLive(); });
         }
     }
 };
@@ -61,7 +65,7 @@ Signal::Signal()
 Subscription Signal::Connect(std::function<void(const void*)> handler, std::shared_ptr<Scope> scope) const
 {
     _slots->Sweep();
-    Slots::Entry& entry = _slots->entries.emplace_back(std::move(handler), std::move(scope));
+    Slots::Entry& entry = _slots->entries.emplace_back(std::move(handler), std::move(scope), Scope::Running());
     Subscription subscription;
     subscription._connection = std::make_unique<sigc::connection>(entry.slot);
     return subscription;
@@ -73,9 +77,9 @@ void Signal::Emit(const void* payload) const
     ++slots->emissions;
     auto entry = slots->entries.begin();
     for (std::size_t left = slots->entries.size(); left > 0; --left, ++entry) {
-        if (!entry->slot.empty() && entry->scope->IsOpen()) {
+        if (entry->IsLive()) {
             const InScope inScope(entry->scope);
-            Guarded([&] { entry->slot(payload); });
+            Guarded([&] { entry->slot(payload); }, [&] { return LabelOf(entry->scope, entry->starter); });
         }
     }
     --slots->emissions;

@@ -20,9 +20,16 @@ std::string Component::Label() const
     return _object->Name().empty() ? _object->Path() + " (" + TypeName(typeid(*this)) + ")" : _object->Name();
 }
 
+Component::~Component()
+{
+    if (_ownScope) {
+        _ownScope->SetLabel(nullptr);
+    }
+}
+
 bool Component::Call(void (Component::*hook)())
 {
-    const InScope inScope(Lifetime());
+    const InScope inScope(_ownScope);
     if (Guarded([&] { (this->*hook)(); }, [this] { return Label(); })) {
         return true;
     }
@@ -30,7 +37,7 @@ bool Component::Call(void (Component::*hook)())
     _hasFailed = true;
     _wantsPhase.fill(false);
     _subscriptions.Clear();
-    _ownScope->Close();
+    _ownScope->Fail();
     World::Current().ReleaseTasksLater(_ownScope); // One of them may be what is running now.
     return false;
 }

@@ -22,7 +22,7 @@ class Fields;
 class Component {
 public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -33,7 +33,8 @@ public:
     // A component lives as long as its object.
     const std::shared_ptr<Scope>& Lifetime() const { return _object->Lifetime(); }
     // What the component itself begins: its own coroutines, its subscriptions, and the tweens and sequences that it is
-    // the target or the owner of. They end with the object, or as soon as one of the component's hooks has failed.
+    // the target or the owner of. They end with the object, or as soon as one of the component's hooks has failed,
+    // as do the tweens, tasks and subscriptions that its code starts for anything else.
     const std::shared_ptr<Scope>& OwnScope() const { return _ownScope; }
     // Its object's name, or, for an object without one, the object's place in its scene and the component's type.
     std::string Label() const;

@@ -39,11 +39,13 @@ SceneObject::SceneObject(std::string name, Scene& scene)
     , _scene(&scene)
     , _lifetime(std::make_shared<Scope>(scene.Lifetime()))
 {
+    _lifetime->SetLabel([this] { return _name.empty() ? Path() : _name; });
 }
 
 SceneObject::~SceneObject()
 {
     _lifetime->Close();
+    _lifetime->SetLabel(nullptr); // Handles may keep the scope.
 }
 
 void SceneObject::Destroy()
@@ -210,6 +212,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component)
 {
     component->_object = this;
     component->_ownScope = std::make_shared<Scope>(_lifetime);
+    component->_ownScope->SetLabel([&added = *component] { return added.Label(); });
     _components.push_back(std::move(component));
 }
 

@@ -137,9 +137,12 @@ void World::Step(float realDelta)
 void World::ReleaseDestroyed()
 {
     // Resumed waiters may destroy more, or fail.
-    while (!_destroyed.empty() || !_closed.empty()) {
+    while (!_destroyed.empty() || !_closed.empty() || !_ended.empty()) {
         for (const std::shared_ptr<Scope>& scope : std::exchange(_closed, {})) {
             scope->ReleaseTasks();
+        }
+        for (const std::shared_ptr<TaskState>& task : std::exchange(_ended, {})) {
+            task->Finish();
         }
         const std::vector<std::unique_ptr<SceneObject>> objects = std::exchange(_destroyed, {});
         for (const auto& object : objects) {

@@ -85,6 +85,8 @@ public:
     void ReleaseLater(std::unique_ptr<SceneObject> destroyed) { _destroyed.push_back(std::move(destroyed)); }
     // For a closed scope whose tasks may still be running.
     void ReleaseTasksLater(std::shared_ptr<Scope> closed) { _closed.push_back(std::move(closed)); }
+    // For a task that must end, and may be running now.
+    void FinishLater(std::shared_ptr<TaskState> task) { _ended.push_back(std::move(task)); }
     void ReleaseDestroyed();
 
 private:
@@ -113,6 +115,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::vector<std::unique_ptr<SceneObject>> _destroyed;
     std::vector<std::shared_ptr<Scope>> _closed;
+    std::vector<std::shared_ptr<TaskState>> _ended;
     std::vector<SceneRequest> _requests;
     std::vector<TaskSource> _loaded;
     std::optional<InScope> _inApplication;

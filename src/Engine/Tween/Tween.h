@@ -42,7 +42,8 @@ public:
     bool IsAlive() const;
     // Leaves the value where it stands; no callback runs.
     void Stop() const;
-    // Jumps to the end (of an endless tween: of its current cycle) and runs the callbacks.
+    // Jumps to the end (of an endless tween: of its current cycle) and runs the callbacks. Called from one of its own
+    // callbacks or its children's, it lets the running step return first, and then goes on to the end: it ends once.
     void Complete() const;
 
     // Not called when the tween is stopped or orphaned. For a tween that is over, it is called at once.

@@ -172,7 +172,7 @@ void TweenState::Call(const std::function<void()>& callback)
         callback();
     } catch (...) {
         Stop(); // It would fail again in every frame.
-        ReportError(std::current_exception());
+        ReportError(std::current_exception(), LabelOf(_scope, _starter));
     }
 }
 

@@ -18,7 +18,11 @@ public:
 
     TweenState(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply);
 
-    bool IsAlive() const { return _status == Status::Running && _scope->IsOpen(); }
+    // Not once its target is gone, nor once the component whose code started it has failed.
+    bool IsAlive() const
+    {
+        return _status == Status::Running && _scope->IsOpen() && !(_starter && _starter->HasFailed());
+    }
     bool WasCompleted() const { return _status == Status::Completed; }
     void Stop();
     void Complete();
@@ -58,6 +62,7 @@ private:
     void Call(const std::function<void()>& callback);
 
     std::shared_ptr<Scope> _scope;
+    std::shared_ptr<Scope> _starter = Scope::Running();
     TweenSettings _settings;
     Apply _apply;
     std::shared_ptr<const std::function<void()>> _onUpdate; // Shared, so that a running callback may replace itself.

@@ -37,7 +37,7 @@ bool PointerTarget::IsInteractive() const
             return false;
         }
     }
-    return IsActiveAndEnabled() && Lifetime()->IsOpen();
+    return IsActiveAndEnabled() && OwnScope()->IsOpen(); // Not after one of its hooks has failed.
 }
 
 void PointerTarget::OnEnable()

@@ -13,10 +13,10 @@ class Doomed final : public Component {
     void OnDestroy() override { throw FatalError("doomed.yaml:3: fate: the last page is missing"); }
 };
 
-Task<> FailLater()
+Task<> FailLater(std::string message = "late.yaml:1: hour: the clock has stopped")
 {
     co_await NextFrame();
-    throw FatalError("late.yaml:1: hour: the clock has stopped");
+    throw FatalError(message);
 }
 
 class ErrorsTest : public WorldTest {
@@ -53,6 +53,15 @@ TEST_F(ErrorsTest, AFatalErrorInATaskWhoseHandleIsKeptComesOutOfItsFrame)
         click.Complete(); // The same error comes out once, however many awaited it.
         EXPECT_NO_THROW(Step(3));
     }
+}
+
+TEST_F(ErrorsTest, AFatalErrorRaisedWhileAnotherIsOnItsWayOutIsLogged)
+{
+    const Log::Capture log;
+    const Task<> first = FailLater();
+    const Task<> second = FailLater("late.yaml:2: minute: the hand has fallen off");
+    EXPECT_RAISES(Step(), "the clock has stopped");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"late.yaml:2: minute: the hand has fallen off"});
 }
 
 TEST_F(ErrorsTest, AFatalErrorWhileTheGameIsTakenDownEndsItsRun)

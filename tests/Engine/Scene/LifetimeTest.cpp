@@ -91,12 +91,27 @@ private:
     std::string _failsIn;
 };
 
-// Begins something of every kind as it wakes, and then fails in the hook that content names.
+Task<> Wander(std::string note)
+{
+    while (true) {
+        co_await NextFrame();
+        journal += note;
+    }
+}
+
+// Begins something of every kind as it wakes, its own and for others, and then fails in the hook that content names.
 class Eager final : public Component {
 public:
     void DeclareFields(Fields& fields) override { fields("failsIn", _failsIn); }
 
     static inline std::weak_ptr<int> heldByLoop;
+
+    // Until a click that a failed component will never hear.
+    Task<> AwaitClick()
+    {
+        co_await _click.GetTask();
+        journal += " clicked";
+    }
 
 private:
     Task<> Loop(std::shared_ptr<int> heldByFrame)
@@ -122,6 +137,12 @@ private:
         Loop(held).Forget();
         Tweens::Progress(*this, {.duration = 1, .cycles = ENDLESS}, [](float) { journal += " tweened"; });
         Sequence::Create(*this, {.cycles = ENDLESS}).ChainDelay(0.1f).ChainCallback([] { journal += " sequenced"; });
+        // For others, which outlive the component in the ordinary way.
+        Tweens::Progress(Object(), {.duration = 1, .cycles = ENDLESS}, [](float) { journal += " moved"; });
+        Sequence::Create({.cycles = ENDLESS}).ChainDelay(0.1f).ChainCallback([] { journal += " timed"; });
+        Wander(" wandered").Forget();
+        _forOthers =
+            EveryUpdate().Subscribe([] { journal += " overheard"; }, World::Current().ActiveScene().Lifetime());
         Fail("awake");
     }
 
@@ -129,6 +150,33 @@ private:
     void Update() override { Fail("update"); }
 
     std::string _failsIn;
+    Subscription _forOthers;
+    TaskSource _click;
+};
+
+// Fails once in each of the ways in which its code runs after its hooks.
+class Careless final : public Component {
+public:
+    static inline Subject<> rung;
+
+private:
+    Task<> FailInATask()
+    {
+        co_await NextFrame();
+        throw std::runtime_error("in its task");
+    }
+
+    void Awake() override
+    {
+        Tweens::Progress(*this, {1}, [](float t) {
+            if (t > 0) {
+                throw std::runtime_error("in its tween");
+            }
+        });
+        FailInATask().Forget();
+        FailLater(std::runtime_error("in a task that it started")).Forget();
+        Listen(rung, [] { throw std::runtime_error("in its handler"); });
+    }
 };
 
 class LifetimeTest : public WorldTest {
@@ -136,7 +184,7 @@ protected:
     LifetimeTest()
     {
         journal.clear();
-        types.AddComponents<Busy, Faulty, Eager>();
+        types.AddComponents<Busy, Faulty, Eager, Careless>();
         content.Define("first", "children: [{name: Busy, components: [Busy]}]");
         content.Define("second", "children: []");
     }
@@ -317,19 +365,34 @@ TEST_F(LifetimeTest, AComponentWhoseHookFailedEndsWhatItBegan)
         EXPECT_TRUE(Eager::heldByLoop.expired()) << "the loop's frame is still there";
         EXPECT_GE(Busy::ticks, ticks + 3 * 50);
         EXPECT_EQ(log.Lines(), std::vector<std::string>{"Squirrel: out of acorns"});
+
+        // Whoever awaits its own coroutine later is not left waiting, as on a destroyed object.
+        const Task<> clicked = object.GetComponent<Eager>()->AwaitClick();
+        Step();
+        EXPECT_TRUE(clicked.IsDone());
+        EXPECT_EQ(journal, "");
         object.Destroy();
     }
 }
 
-// Several of the content's objects that carry game components have no name.
+// Several of the content's objects that carry game components have no name. A failure in a component's hook, its own
+// coroutine, handler or tween, or a task that it started, names where it happened.
 TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
 {
     const Log::Capture log;
     Make("{name: Burrow, children: [{components: [Faulty: {failsIn: awake}]}, {children: [{components: [Busy, "
-         "Faulty: {failsIn: start}]}]}]}");
-    Step();
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Application/Burrow/#0 (Faulty): out of acorns",
-                                                     "Application/Burrow/#1/#0 (Faulty): out of acorns"}));
+         "Faulty: {failsIn: start}]}]}, {components: [Careless]}]}");
+    Step(2);
+    Careless::rung.Fire();
+    const std::string careless = "Application/Burrow/#2 (Careless): ";
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "Application/Burrow/#0 (Faulty): out of acorns",
+                               "Application/Burrow/#1/#0 (Faulty): out of acorns",
+                               careless + "in its tween",
+                               careless + "in its task",
+                               careless + "in a task that it started",
+                               careless + "in its handler",
+                           }));
 }
 
 TEST_F(LifetimeTest, GameTimeStandsStillWhilePaused)

@@ -148,6 +148,7 @@ TEST_F(TweenTest, ATweenEndedFromInsideItsOwnCallbacksOrItsChildrensEndsOnce)
              });
          },
          1, 1},
+        // Once it is over, completing it again does nothing.
         {"its completion",
          [&](SceneObject& moved, const Tween& self) { return move(moved).OnComplete([&] { self.Complete(); }); }, 1, 1},
         {"a child's update",
@@ -160,6 +161,7 @@ TEST_F(TweenTest, ATweenEndedFromInsideItsOwnCallbacksOrItsChildrensEndsOnce)
              return Sequence::Create({.cycles = ENDLESS}).Chain(move(moved).OnUpdate(pastHalf(moved, self)));
          },
          1, 1},
+        // Stopping it leaves it where it stands, and never completes it.
         {"its update, stopping",
          [&](SceneObject& moved, const Tween& self) {
              return move(moved).OnUpdate(pastHalf(moved, self, &Tween::Stop));

@@ -1,4 +1,5 @@
 // Who gets the pointer, and what the widgets do with it.
+#include "Engine/Core/Log.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Dropdown.h"
@@ -12,8 +13,15 @@ namespace {
 
 constexpr Vec2 MIDDLE{640, 360};
 
+// Fails as it starts, when it has already begun taking the pointer.
+class BrittleButton final : public Button {
+    void Start() override { throw std::runtime_error("the paint is wet"); }
+};
+
 class WidgetsTest : public WorldTest {
 protected:
+    WidgetsTest() { types.AddComponents<BrittleButton>(); }
+
     SceneObject& MakeCanvas(const std::string& children, int sortOrder = 0)
     {
         SceneObject& canvas = Make("{components: [Canvas: {sortOrder: " + std::to_string(sortOrder) +
@@ -52,6 +60,17 @@ TEST_F(WidgetsTest, OnlyTheTopmostTargetIsClickedAndASwitchedOffOneStillBlocks)
     EXPECT_FALSE(UserInterface::Current().IsPointerOverInterface());
     ui.Drag({10, 10}, MIDDLE);
     EXPECT_EQ(TakeClicks(), "");
+}
+
+// What failed stands still: it is no longer a widget that takes the pointer.
+TEST_F(WidgetsTest, AButtonWhoseHookFailedTakesNoPointer)
+{
+    const Log::Capture log;
+    MakeCanvas("{name: Wet, components: [RectTransform: {size: [200, 60]}, Image, BrittleButton]}");
+    Step();
+    ui.Click(MIDDLE);
+    EXPECT_EQ(TakeClicks(), "");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Wet: the paint is wet"});
 }
 
 TEST_F(WidgetsTest, AButtonMayVanishInMidPressOrInItsOwnHandler)
