@@ -14,28 +14,40 @@ std::shared_ptr<Scope>& CurrentScope()
     return current;
 }
 
-std::shared_ptr<Scope>& RunningScope()
+std::shared_ptr<Scope>& ResponsibleScope()
 {
-    static std::shared_ptr<Scope> running;
-    return running;
+    static std::shared_ptr<Scope> responsible;
+    return responsible;
 }
 
 } // namespace
+
+std::shared_ptr<Scope> Scope::ForComponent(std::shared_ptr<Scope> object)
+{
+    auto scope = std::make_shared<Scope>(std::move(object));
+    scope->_isComponentScope = true;
+    return scope;
+}
 
 const std::shared_ptr<Scope>& Scope::Current()
 {
     return CurrentScope();
 }
 
-const std::shared_ptr<Scope>& Scope::Running()
+const std::shared_ptr<Scope>& Scope::Responsible()
 {
-    return RunningScope();
+    return ResponsibleScope();
+}
+
+std::shared_ptr<Scope> Scope::StarterFor(const std::shared_ptr<Scope>& owner)
+{
+    return owner->IsComponentScope() ? nullptr : ResponsibleScope();
 }
 
 std::string LabelOf(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter)
 {
-    std::string label = scope->Label();
-    return label.empty() && starter ? starter->Label() : label;
+    std::string label = starter ? starter->Label() : std::string();
+    return label.empty() ? scope->Label() : label;
 }
 
 void Scope::ReleaseTasks()
@@ -44,18 +56,22 @@ void Scope::ReleaseTasks()
         const std::shared_ptr<TaskState> task = _tasks.back();
         task->Finish();
     }
+    while (_hasFailed && !_started.empty()) {
+        const std::shared_ptr<TaskState> task = _started.back();
+        task->Finish();
+    }
 }
 
-InScope::InScope(const std::shared_ptr<Scope>& scope)
+InScope::InScope(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter)
     : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->Outermost(scope))))
-    , _outerRunning(std::exchange(RunningScope(), scope))
+    , _outerResponsible(std::exchange(ResponsibleScope(), scope->IsComponentScope() ? scope : starter))
 {
 }
 
 InScope::~InScope()
 {
     CurrentScope() = std::move(_outer);
-    RunningScope() = std::move(_outerRunning);
+    ResponsibleScope() = std::move(_outerResponsible);
 }
 
 } // namespace Engine

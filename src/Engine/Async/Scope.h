@@ -22,14 +22,20 @@ public:
         : _outer(std::move(outer))
     {
     }
+    // A component's, within its object's: what its code starts for anything but a component answers to it.
+    static std::shared_ptr<Scope> ForComponent(std::shared_ptr<Scope> object);
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
-    // The scene or application on whose behalf the running code runs. New work belongs to it.
+    // The scene or application on whose behalf the running code runs. New work belongs to it, unless it is given an
+    // owner.
     static const std::shared_ptr<Scope>& Current();
-    // The scope of the code that is running, as given to InScope: a component's, say, whose failure ends what it
-    // started, wherever that belongs. None outside any.
-    static const std::shared_ptr<Scope>& Running();
+    // The scope of the component that answers for the running code: the one whose hook it is, or whose own handler,
+    // tween or task, or that started the work for others that is running. None for the code of a scene or an object.
+    static const std::shared_ptr<Scope>& Responsible();
+    // The component that answers for work that is made now for `owner`: none when the owner is a component, since what
+    // belongs to a component answers to it alone, whoever's code made it; otherwise the responsible one, if any.
+    static std::shared_ptr<Scope> StarterFor(const std::shared_ptr<Scope>& owner);
 
     bool IsOpen() const { return !_isClosed && (!_outer || _outer->IsOpen()); }
     // Closed itself, rather than through the scope it is within.
@@ -38,18 +44,21 @@ public:
 
     // Nothing of the scope runs again, though code that is running goes on to its next wait.
     void Close() { _isClosed = true; }
-    // Closes it for a failure of its owner's: then nothing that its code started runs again either.
+    // Closes a component's scope for a failure of the component: then nothing that answers to the component runs
+    // again either.
     void Fail()
     {
         _isClosed = true;
         _hasFailed = true;
     }
     bool HasFailed() const { return _hasFailed; }
+    bool IsComponentScope() const { return _isComponentScope; }
 
     // Names the owner in the log, while it lives: an object or a component. Empty for a scene's.
     std::string Label() const { return _label ? _label() : std::string(); }
     void SetLabel(std::function<std::string()> label) { _label = std::move(label); }
-    // Destroys the frames of its tasks, none of which may be running, and resumes whoever awaited them.
+    // Destroys the frames of its tasks and, once it has failed, of the tasks that answer to it, none of which may be
+    // running, and resumes whoever awaited them.
     void ReleaseTasks();
 
 private:
@@ -64,25 +73,28 @@ private:
 
     std::shared_ptr<Scope> _outer;
     std::vector<std::shared_ptr<TaskState>> _tasks;
+    std::vector<std::shared_ptr<TaskState>> _started; // Tasks that belong elsewhere and answer to this scope.
     std::function<std::string()> _label;
+    bool _isComponentScope = false;
     bool _isClosed = false;
     bool _hasFailed = false;
 };
 
-// Names the owner of `scope` or, for work that belongs to a scene, of whatever started it.
+// Names, for the log, the component that answers for work of `scope` that `starter` started, or else its owner.
 std::string LabelOf(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter);
 
-// Runs a block on behalf of a scope (for an object's or a component's scope: on behalf of its scene).
+// Runs a block of the work of `scope`, on behalf of its scene. The component responsible for it is the scope's own,
+// or else the one that started the work.
 class InScope {
 public:
-    explicit InScope(const std::shared_ptr<Scope>& scope);
+    explicit InScope(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter = nullptr);
     ~InScope();
     InScope(const InScope&) = delete;
     InScope& operator=(const InScope&) = delete;
 
 private:
     std::shared_ptr<Scope> _outer;
-    std::shared_ptr<Scope> _outerRunning;
+    std::shared_ptr<Scope> _outerResponsible;
 };
 
 } // namespace Engine

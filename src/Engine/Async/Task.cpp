@@ -36,10 +36,13 @@ void TaskState::Begin(std::coroutine_handle<> frame, const std::shared_ptr<Scope
     const std::shared_ptr<TaskState> self = shared_from_this();
     _frame = frame;
     _scope = scope;
-    _starter = Scope::Running();
+    _starter = Scope::StarterFor(scope);
     _scope->_tasks.push_back(self);
+    if (_starter) {
+        _starter->_started.push_back(self);
+    }
     Run();
-    if (_frame && HasFailed()) {
+    if (_frame && IsAbandoned()) {
         EndForFailure(); // Begun on a component that has failed: whoever awaits it is not left waiting.
     }
 }
@@ -51,7 +54,7 @@ void TaskState::EndForFailure()
 
 void TaskState::Run()
 {
-    const InScope inScope(_scope);
+    const InScope inScope(_scope, _starter);
     _frame.resume();
 }
 
@@ -61,13 +64,16 @@ void TaskState::Finish()
     _isDone = true;
     if (_frame) {
         std::erase(_scope->_tasks, self);
+        if (_starter) {
+            std::erase(_starter->_started, self);
+        }
         std::exchange(_frame, nullptr).destroy();
     }
     for (const std::weak_ptr<TaskState>& entry : std::exchange(_waiters, {})) {
         if (const std::shared_ptr<TaskState> waiter = entry.lock(); waiter && waiter->_frame) {
             if (waiter->IsLive()) {
                 waiter->Run();
-            } else if (waiter->HasFailed()) {
+            } else if (waiter->IsAbandoned()) {
                 waiter->EndForFailure();
             }
         }
@@ -78,7 +84,7 @@ bool TaskState::WaitFor(TaskState& other)
 {
     if (!other._isDone) {
         other._waiters.push_back(weak_from_this());
-    } else if (HasFailed()) {
+    } else if (IsAbandoned()) {
         EndForFailure();
     }
     return !other._isDone || !IsLive();

@@ -1,7 +1,8 @@
 // Tasks: coroutines that run inside the call up to their first wait and never outlive their scope.
 //
 // A member coroutine of a component belongs to the component, and one of a scene object to the object; any other
-// belongs to the current scope.
+// belongs to the current scope. One that a component starts for anything but a component also ends if a hook of that
+// component fails.
 // A coroutine takes by value whatever may not outlive its first wait, and no capturing lambda is a coroutine.
 #pragma once
 
@@ -45,14 +46,15 @@ public:
 
 private:
     void Run();
-    bool IsLive() const { return _scope->IsOpen() && !HasFailed(); }
-    // Its scope, or the component that started it, has failed: it ends as though destroyed, at the end of the frame.
-    bool HasFailed() const { return _scope->HasFailed() || (_starter && _starter->HasFailed()); }
+    bool IsLive() const { return _scope->IsOpen() && !IsAbandoned(); }
+    // Its scope, or the component that started it for others, has failed: it ends as though destroyed, at the end of
+    // the frame.
+    bool IsAbandoned() const { return _scope->HasFailed() || (_starter && _starter->HasFailed()); }
     void EndForFailure();
 
     std::coroutine_handle<> _frame;
     std::shared_ptr<Scope> _scope;
-    std::shared_ptr<Scope> _starter; // The scope of the code that started it.
+    std::shared_ptr<Scope> _starter; // The component that started it for its scope, if any, and answers for it.
     std::string _source;
     std::vector<std::weak_ptr<TaskState>> _waiters;
     std::exception_ptr _error;

@@ -40,9 +40,9 @@ struct Signal::Slots {
     struct Entry {
         sigc::slot<void(const void*)> slot;
         std::shared_ptr<Scope> scope;
-        std::shared_ptr<Scope> starter; // The scope of the code that subscribed.
+        std::shared_ptr<Scope> starter; // The component that subscribed for the scope, if any, and answers for it.
 
-        // Not once the component whose code subscribed has failed.
+        // Not once the component that subscribed for others has failed.
         bool IsLive() const { return !slot.empty() && scope->IsOpen() && !(starter && starter->HasFailed()); }
     };
 
@@ -65,7 +65,8 @@ Signal::Signal()
 Subscription Signal::Connect(std::function<void(const void*)> handler, std::shared_ptr<Scope> scope) const
 {
     _slots->Sweep();
-    Slots::Entry& entry = _slots->entries.emplace_back(std::move(handler), std::move(scope), Scope::Running());
+    std::shared_ptr<Scope> starter = Scope::StarterFor(scope);
+    Slots::Entry& entry = _slots->entries.emplace_back(std::move(handler), std::move(scope), std::move(starter));
     Subscription subscription;
     subscription._connection = std::make_unique<sigc::connection>(entry.slot);
     return subscription;
@@ -78,7 +79,7 @@ void Signal::Emit(const void* payload) const
     auto entry = slots->entries.begin();
     for (std::size_t left = slots->entries.size(); left > 0; --left, ++entry) {
         if (entry->IsLive()) {
-            const InScope inScope(entry->scope);
+            const InScope inScope(entry->scope, entry->starter);
             Guarded([&] { entry->slot(payload); }, [&] { return LabelOf(entry->scope, entry->starter); });
         }
     }

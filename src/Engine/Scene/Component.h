@@ -2,8 +2,9 @@
 //
 // A component is created, its fields are read, its `Inject` method (if it has one) is called with services, and
 // then, as soon as its object is active: Awake, OnEnable, Start before its first frame, the three per-frame hooks,
-// OnDisable and OnDestroy. A hook's error is logged with the object's name, what the component began ends as it would
-// on its destruction, and the component is then given only the OnDisable and OnDestroy that undo what it began.
+// OnDisable and OnDestroy. A hook's error is logged with the component's label, what the component began ends as it
+// would on its destruction, and so does what it started for others; it is then given only the OnDisable and OnDestroy
+// that undo what it began.
 #pragma once
 
 #include "Engine/Events/Subscription.h"
@@ -32,9 +33,10 @@ public:
     SceneObject& Object() const { return *_object; }
     // A component lives as long as its object.
     const std::shared_ptr<Scope>& Lifetime() const { return _object->Lifetime(); }
-    // What the component itself begins: its own coroutines, its subscriptions, and the tweens and sequences that it is
-    // the target or the owner of. They end with the object, or as soon as one of the component's hooks has failed,
-    // as do the tweens, tasks and subscriptions that its code starts for anything else.
+    // What belongs to the component: its own coroutines, its subscriptions, and the tweens and sequences that it is
+    // the target or the owner of, whoever's code made them. They end with the object, or once one of the component's
+    // hooks has failed; so then do the tweens, tasks and subscriptions that its code started for its object, its scene
+    // or anything else but a component.
     const std::shared_ptr<Scope>& OwnScope() const { return _ownScope; }
     // Its object's name, or, for an object without one, the object's place in its scene and the component's type.
     std::string Label() const;
@@ -44,7 +46,7 @@ public:
     bool IsActiveAndEnabled() const { return _isEnabled && _object->IsActive(); }
 
 protected:
-    // Subscribes for as long as the object lives.
+    // Subscribes for as long as the component lives and none of its hooks has failed.
     template <class Source, class Handler>
     void Listen(const Source& source, Handler handler)
     {

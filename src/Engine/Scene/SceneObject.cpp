@@ -211,7 +211,7 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const
 void SceneObject::Attach(std::unique_ptr<Component> component)
 {
     component->_object = this;
-    component->_ownScope = std::make_shared<Scope>(_lifetime);
+    component->_ownScope = Scope::ForComponent(_lifetime);
     component->_ownScope->SetLabel([&added = *component] { return added.Label(); });
     _components.push_back(std::move(component));
 }

@@ -1,6 +1,8 @@
 // Handles to running tweens and sequences of them.
 //
-// A tween starts when it is made and dies with its target. Whoever awaits a stopped or orphaned tween is resumed.
+// A tween starts when it is made and dies with its target, an object or a component. One that a component started for
+// anything but a component also dies when a hook of that component fails. Whoever awaits a stopped or orphaned tween
+// is resumed.
 #pragma once
 
 #include "Engine/Async/Task.h"

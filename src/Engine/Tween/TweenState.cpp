@@ -16,6 +16,7 @@ std::shared_ptr<TweenState> TweenState::Start(std::shared_ptr<Scope> scope, cons
 
 TweenState::TweenState(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply)
     : _scope(std::move(scope))
+    , _starter(Scope::StarterFor(_scope))
     , _settings(settings)
     , _apply(std::move(apply))
     , _startTime(Clock())
@@ -167,7 +168,7 @@ void TweenState::RewindChildren()
 
 void TweenState::Call(const std::function<void()>& callback)
 {
-    const InScope inScope(_scope);
+    const InScope inScope(_scope, _starter);
     try {
         callback();
     } catch (...) {

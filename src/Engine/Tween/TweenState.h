@@ -18,7 +18,7 @@ public:
 
     TweenState(std::shared_ptr<Scope> scope, const TweenSettings& settings, Apply apply);
 
-    // Not once its target is gone, nor once the component whose code started it has failed.
+    // Not once its target is gone, nor once the component that started it for others has failed.
     bool IsAlive() const
     {
         return _status == Status::Running && _scope->IsOpen() && !(_starter && _starter->HasFailed());
@@ -62,7 +62,7 @@ private:
     void Call(const std::function<void()>& callback);
 
     std::shared_ptr<Scope> _scope;
-    std::shared_ptr<Scope> _starter = Scope::Running();
+    std::shared_ptr<Scope> _starter; // The component that started it for its target, if any, and answers for it.
     TweenSettings _settings;
     Apply _apply;
     std::shared_ptr<const std::function<void()>> _onUpdate; // Shared, so that a running callback may replace itself.

@@ -1,6 +1,7 @@
 // Audio sources, on the silent device and through the loopback.
 #include "Engine/Audio/AudioSource.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Support/ListeningTest.h"
 
@@ -122,6 +123,29 @@ TEST_F(AudioStreamTest, PlaysThroughAStallAndRecoversFromALongOne)
 
     source.Object().Destroy();
     EXPECT_LT(Level(Hear(0.1)), SILENCE);
+}
+
+// Plays its neighbour for the first time, and then fails.
+class Cueing final : public Component {
+    void Start() override
+    {
+        Object().GetComponent<AudioSource>()->Play();
+        throw std::runtime_error("out of cues");
+    }
+};
+
+// The player's volumes reach a source for as long as it lives, whoever played it first.
+TEST_F(AudioStreamTest, FollowsTheMixerThoughWhoeverFirstPlayedItFailed)
+{
+    types.AddComponents<Cueing>();
+    const Log::Capture log;
+    Make("components: [AudioSource: {clip: music/danger, loop: true}, Cueing]");
+    const double level = Level(Hear(1));
+    ASSERT_GT(level, SILENCE);
+    AudioSystem::Current().Mixer().SetParameter("SFXVolume", -60);
+    Hear(1); // The device takes a little while to bring the change to what it has queued.
+    EXPECT_NEAR(Level(Hear(1)), level - 60, 2);
+    EXPECT_EQ(log.Errors(), 1);
 }
 
 TEST_F(AudioStreamTest, AnUnknownClipIsAContentError)

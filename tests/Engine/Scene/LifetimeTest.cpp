@@ -91,6 +91,12 @@ private:
     std::string _failsIn;
 };
 
+Task<> Park(Task<> until, [[maybe_unused]] std::shared_ptr<int> heldByFrame)
+{
+    co_await until;
+    journal += " unparked";
+}
+
 Task<> Wander(std::string note)
 {
     while (true) {
@@ -105,6 +111,8 @@ public:
     void DeclareFields(Fields& fields) override { fields("failsIn", _failsIn); }
 
     static inline std::weak_ptr<int> heldByLoop;
+    static inline std::weak_ptr<int> heldByParked;
+    static inline std::vector<Task<>> parked;
 
     // Until a click that a failed component will never hear.
     Task<> AwaitClick()
@@ -132,9 +140,9 @@ private:
     void Awake() override
     {
         Listen(EveryUpdate(), [] { journal += " heard"; });
-        const auto held = std::make_shared<int>();
-        heldByLoop = held;
-        Loop(held).Forget();
+        const auto heldByItsLoop = std::make_shared<int>();
+        heldByLoop = heldByItsLoop;
+        Loop(heldByItsLoop).Forget();
         Tweens::Progress(*this, {.duration = 1, .cycles = ENDLESS}, [](float) { journal += " tweened"; });
         Sequence::Create(*this, {.cycles = ENDLESS}).ChainDelay(0.1f).ChainCallback([] { journal += " sequenced"; });
         // For others, which outlive the component in the ordinary way.
@@ -143,6 +151,10 @@ private:
         Wander(" wandered").Forget();
         _forOthers =
             EveryUpdate().Subscribe([] { journal += " overheard"; }, World::Current().ActiveScene().Lifetime());
+        // And work for others that would not resume for a long while, or ever.
+        const auto held = std::make_shared<int>();
+        heldByParked = held;
+        parked = {Park(Delay(1000), held), Park(_never.GetTask(), held)};
         Fail("awake");
     }
 
@@ -152,6 +164,7 @@ private:
     std::string _failsIn;
     Subscription _forOthers;
     TaskSource _click;
+    TaskSource _never;
 };
 
 // Fails once in each of the ways in which its code runs after its hooks.
@@ -176,6 +189,50 @@ private:
         FailInATask().Forget();
         FailLater(std::runtime_error("in a task that it started")).Forget();
         Listen(rung, [] { throw std::runtime_error("in its handler"); });
+        // For its object, which carries other components too.
+        Tweens::Progress(Object(), {1}, [](float t) {
+            if (t > 0) {
+                throw std::runtime_error("in a tween on its object");
+            }
+        });
+        _forItsObject =
+            rung.Subscribe([] { throw std::runtime_error("in a handler for its object"); }, Object().Lifetime());
+    }
+
+    Subscription _forItsObject;
+};
+
+// Sets itself up the first time it is asked, in whoever's code asks: everything it begins is its own.
+class Obliging final : public Component {
+public:
+    void Oblige()
+    {
+        if (std::exchange(_isSetUp, true)) {
+            return;
+        }
+        Listen(EveryUpdate(), [] { journal += " heard"; });
+        Tweens::Progress(*this, {.duration = 1, .cycles = ENDLESS}, [](float) { journal += " tweened"; });
+        Loop().Forget();
+    }
+
+private:
+    Task<> Loop()
+    {
+        while (true) {
+            co_await NextFrame();
+            journal += " looped";
+        }
+    }
+
+    bool _isSetUp = false;
+};
+
+// Asks its neighbour to oblige, and then fails.
+class Demanding final : public Component {
+    void Start() override
+    {
+        Object().GetComponent<Obliging>()->Oblige();
+        throw std::runtime_error("out of patience");
     }
 };
 
@@ -184,7 +241,7 @@ protected:
     LifetimeTest()
     {
         journal.clear();
-        types.AddComponents<Busy, Faulty, Eager, Careless>();
+        types.AddComponents<Busy, Faulty, Eager, Careless, Obliging, Demanding>();
         content.Define("first", "children: [{name: Busy, components: [Busy]}]");
         content.Define("second", "children: []");
     }
@@ -357,12 +414,18 @@ TEST_F(LifetimeTest, AComponentWhoseHookFailedEndsWhatItBegan)
         SCOPED_TRACE(hook);
         const Log::Capture log;
         SceneObject& object = Make("{name: Squirrel, components: [Busy, Eager: {failsIn: " + hook + "}]}");
+        std::vector<Task<>> waiting;
+        for (const Task<>& parked : std::exchange(Eager::parked, {})) {
+            waiting.push_back(NoteEnd(parked));
+        }
         Step(2);
+        EXPECT_TRUE(journal.ends_with(" ended ended")) << journal << ": whoever awaits its work for others waits on";
         journal.clear();
         const int ticks = Busy::ticks;
         Pass(0.5f);
         EXPECT_EQ(journal, "");
         EXPECT_TRUE(Eager::heldByLoop.expired()) << "the loop's frame is still there";
+        EXPECT_TRUE(Eager::heldByParked.expired()) << "the frames of its parked work for others are still there";
         EXPECT_GE(Busy::ticks, ticks + 3 * 50);
         EXPECT_EQ(log.Lines(), std::vector<std::string>{"Squirrel: out of acorns"});
 
@@ -375,13 +438,30 @@ TEST_F(LifetimeTest, AComponentWhoseHookFailedEndsWhatItBegan)
     }
 }
 
+// What belongs to a component answers to it alone, though a failing one's code made it: an audio source that another
+// component plays for the first time listens to the mixer, say.
+TEST_F(LifetimeTest, AComponentsOwnWorkOutlivesTheFailureOfWhoeverMadeIt)
+{
+    const Log::Capture log;
+    Make("{name: Neighbours, components: [Obliging, Demanding]}");
+    Step();
+    journal.clear();
+    Step(10);
+    std::string expected;
+    for (int frame = 0; frame < 10; ++frame) {
+        expected += " heard tweened looped";
+    }
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Neighbours: out of patience"});
+}
+
 // Several of the content's objects that carry game components have no name. A failure in a component's hook, its own
-// coroutine, handler or tween, or a task that it started, names where it happened.
+// coroutine, handler or tween, or in what it started for its object or its scene, names the object and the component.
 TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
 {
     const Log::Capture log;
     Make("{name: Burrow, children: [{components: [Faulty: {failsIn: awake}]}, {children: [{components: [Busy, "
-         "Faulty: {failsIn: start}]}]}, {components: [Careless]}]}");
+         "Faulty: {failsIn: start}]}]}, {components: [Busy, Careless]}]}");
     Step(2);
     Careless::rung.Fire();
     const std::string careless = "Application/Burrow/#2 (Careless): ";
@@ -389,9 +469,11 @@ TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
                                "Application/Burrow/#0 (Faulty): out of acorns",
                                "Application/Burrow/#1/#0 (Faulty): out of acorns",
                                careless + "in its tween",
+                               careless + "in a tween on its object",
                                careless + "in its task",
                                careless + "in a task that it started",
                                careless + "in its handler",
+                               careless + "in a handler for its object",
                            }));
 }
 
