@@ -3,6 +3,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Engine {
@@ -52,6 +53,19 @@ void ReportError(const std::exception_ptr& error, std::string_view source)
     Log::Error("{}{}{}", source, source.empty() ? "" : ": ", DescribeError(error));
 }
 
+bool Attempt(std::string_view failure, const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("{}: {}", failure, error.what());
+        return false;
+    }
+}
+
 FatalErrorSlot::FatalErrorSlot()
     : _outer(std::exchange(currentSlot, this))
 {
@@ -67,10 +81,11 @@ FatalErrorSlot::~FatalErrorSlot()
 
 void FatalErrorSlot::Keep(const std::exception_ptr& error)
 {
-    if (error == _kept || error == _raised) {
+    if (error == _kept || std::ranges::find(_handled, error) != _handled.end()) {
         return;
     }
     if (_kept) {
+        _handled.push_back(error);
         Log::Error("{}", DescribeError(error)); // The first is on its way out; this one must not be lost either.
         return;
     }
@@ -80,8 +95,8 @@ void FatalErrorSlot::Keep(const std::exception_ptr& error)
 void FatalErrorSlot::Rethrow()
 {
     if (_kept) {
-        _raised = std::exchange(_kept, nullptr);
-        std::rethrow_exception(_raised);
+        _handled.push_back(_kept);
+        std::rethrow_exception(std::exchange(_kept, nullptr));
     }
 }
 

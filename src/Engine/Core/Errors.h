@@ -2,10 +2,12 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -45,6 +47,11 @@ bool Guarded(F&& function, const Source& source = {})
     }
 }
 
+// For game code that answers an ordinary failure itself, as a save does that finds the disk full: runs `operation`,
+// and logs its error as a warning after `failure` and tells that it failed. A fatal error passes through: it is no
+// failure of the operation's, but a fault of the game's.
+bool Attempt(std::string_view failure, const std::function<void()>& operation);
+
 // Where a world keeps the first fatal error that was raised with no caller to take it, until its frame ends; any other
 // raised meanwhile is logged. The newest slot takes the errors, as the one world does.
 class FatalErrorSlot {
@@ -54,7 +61,8 @@ public:
     FatalErrorSlot(const FatalErrorSlot&) = delete;
     FatalErrorSlot& operator=(const FatalErrorSlot&) = delete;
 
-    // Raises the kept error. Each comes out once, however often it is reported: through every task that awaited it.
+    // Raises the kept error. Each error comes out or is logged once, however often it is reported: through every task
+    // that awaited it.
     void Rethrow();
 
 private:
@@ -63,7 +71,7 @@ private:
 
     FatalErrorSlot* _outer;
     std::exception_ptr _kept;
-    std::exception_ptr _raised;
+    std::vector<std::exception_ptr> _handled; // Raised or logged already. A game ends at the first, so there are few.
 };
 
 } // namespace Engine

@@ -79,11 +79,16 @@ void World::BuildScene(std::string_view contentName, Scene& scene)
 {
     try {
         ObjectBuilder::BuildScene(_content->Node(contentName), scene);
-    } catch (const FatalError&) {
-        throw;
     } catch (...) {
-        throw FatalError(
-            fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(std::current_exception())));
+        std::exception_ptr error = std::current_exception();
+        if (!IsFatal(error)) {
+            error = std::make_exception_ptr(
+                FatalError(fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(error))));
+        }
+        // The frame ends here. A fatal error raised earlier in it still comes out first, and this one is logged.
+        ReportError(error);
+        RethrowFatalError();
+        std::rethrow_exception(error); // It came out before, and still no half-built scene may run.
     }
 }
 

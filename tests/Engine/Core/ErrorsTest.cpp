@@ -64,6 +64,52 @@ TEST_F(ErrorsTest, AFatalErrorRaisedWhileAnotherIsOnItsWayOutIsLogged)
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"late.yaml:2: minute: the hand has fallen off"});
 }
 
+Task<> Relay(Task<> task)
+{
+    co_await task;
+}
+
+// However late and often an error is reported again, through whoever else awaited it, it has had its turn.
+TEST_F(ErrorsTest, AFatalErrorComesOutOnceThoughReportedAgainAfterAnother)
+{
+    const Log::Capture log;
+    const Task<> first = FailLater();
+    EXPECT_RAISES(Step(), "the clock has stopped");
+    const Task<> second = FailLater("late.yaml:2: minute: the hand has fallen off");
+    const Task<> third = FailLater("late.yaml:3: second: the hand has come loose");
+    EXPECT_RAISES(Step(), "the hand has fallen off");
+    for (const Task<>& earlier : {first, second, third}) {
+        Relay(earlier).Forget();
+    }
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"late.yaml:3: second: the hand has come loose"});
+}
+
+// A scene that cannot be built ends the frame at once, but a fault raised earlier in it comes out first.
+TEST_F(ErrorsTest, AFatalErrorRaisedBeforeASceneFailedToBuildComesOutFirst)
+{
+    content.Define("first", "children: [{components: [Unheard]}]");
+    const Log::Capture log;
+    const Subscription failing =
+        EveryUpdate().Subscribe([] { throw FatalError("clock.yaml:1: hour: the clock has stopped"); });
+    world.LoadScene("First").Forget();
+    EXPECT_RAISES(Step(), "the clock has stopped");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "Unheard", log.Lines()[0]);
+}
+
+// What answers a failure of its own, a save on a full disk, say, still lets the game's own faults through.
+TEST_F(ErrorsTest, AnAttemptTellsOfAnOrdinaryFailureButLetsAFatalErrorThrough)
+{
+    const Log::Capture log;
+    EXPECT_TRUE(Attempt("The acorns could not be counted", [] {}));
+    EXPECT_FALSE(Attempt("The acorns could not be counted", [] { throw std::runtime_error("the basket is full"); }));
+    EXPECT_RAISES(Attempt("The acorns could not be counted", [] { throw FatalError("acorns.yaml:4: count: none"); }),
+                  "acorns.yaml:4");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"The acorns could not be counted: the basket is full"});
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(ErrorsTest, AFatalErrorWhileTheGameIsTakenDownEndsItsRun)
 {
     Make("{name: Bookend, components: [Doomed]}");

@@ -1,7 +1,7 @@
 // Where the run and the settings are kept.
 #include "Game/Core/Save/SaveStorage.h"
 
-#include "Engine/Core/Log.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Platform/Device.h"
 #include "Game/Core/ApplicationConfig.h"
 #include "Game/Core/Save/Records.h"
@@ -9,22 +9,6 @@
 #include <nlohmann/json.hpp>
 
 namespace Quillmoor {
-
-namespace {
-
-template <class Operation>
-bool Try(std::string_view failure, Operation operation)
-{
-    try {
-        operation();
-        return true;
-    } catch (const std::exception& error) {
-        Log::Warning("{}: {}", failure, error.what());
-        return false;
-    }
-}
-
-} // namespace
 
 SaveStorage::SaveStorage(const FileWorkerFactory& workers, const IDevice& device, const ApplicationConfig& config)
     : _slotsFileWorker(workers.GetPreferencesJsonWorker())
@@ -37,33 +21,35 @@ SaveStorage::SaveStorage(const FileWorkerFactory& workers, const IDevice& device
 bool SaveStorage::HasSlot(int slotIndex) const
 {
     bool exists = false;
-    Try("The saved run could not be looked for", [&] { exists = _slotsFileWorker->IsExist(GetSlotPath(slotIndex)); });
+    Attempt("The saved run could not be looked for",
+            [&] { exists = _slotsFileWorker->IsExist(GetSlotPath(slotIndex)); });
     return exists;
 }
 
 bool SaveStorage::TryLoadSlotData(int slotIndex, SaveData& data) const
 {
     data = {};
-    return Try("The saved run could not be read",
-               [&] { data = ReadSaveData(_slotsFileWorker->Load(GetSlotPath(slotIndex))); });
+    return Attempt("The saved run could not be read",
+                   [&] { data = ReadSaveData(_slotsFileWorker->Load(GetSlotPath(slotIndex))); });
 }
 
 bool SaveStorage::TrySaveSlotData(const SaveData& data, int slotIndex)
 {
-    return Try("The run could not be saved", [&] { _slotsFileWorker->Save(ToRecord(data), GetSlotPath(slotIndex)); });
+    return Attempt("The run could not be saved",
+                   [&] { _slotsFileWorker->Save(ToRecord(data), GetSlotPath(slotIndex)); });
 }
 
 bool SaveStorage::TryLoadSettingsData(std::optional<SettingsData>& data) const
 {
     data.reset();
-    return Try("The settings could not be read",
-               [&] { data = ReadSettingsData(_settingsFileWorker->Load(GetSettingsPath())); });
+    return Attempt("The settings could not be read",
+                   [&] { data = ReadSettingsData(_settingsFileWorker->Load(GetSettingsPath())); });
 }
 
 bool SaveStorage::TrySaveSettingsData(const SettingsData& data)
 {
-    return Try("The settings could not be saved",
-               [&] { _settingsFileWorker->Save(ToRecord(data), GetSettingsPath()); });
+    return Attempt("The settings could not be saved",
+                   [&] { _settingsFileWorker->Save(ToRecord(data), GetSettingsPath()); });
 }
 
 } // namespace Quillmoor

@@ -1,4 +1,5 @@
-// Where the run and the settings are kept. It never raises: a failure is logged and answered with false.
+// Where the run and the settings are kept. A failure is logged and answered with false; only a fatal error, a fault
+// of the game's own, is raised.
 #pragma once
 
 #include "Game/Core/Save/FileWorkers.h"
