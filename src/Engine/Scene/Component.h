@@ -34,9 +34,9 @@ public:
     // A component lives as long as its object.
     const std::shared_ptr<Scope>& Lifetime() const { return _object->Lifetime(); }
     // What belongs to the component: its own coroutines, its subscriptions, and the tweens and sequences that it is
-    // the target or the owner of, whoever's code made them. They end with the object, or once one of the component's
-    // hooks has failed; so then do the tweens, tasks and subscriptions that its code started for its object, its scene
-    // or anything else but a component.
+    // the target or the owner of, whoever's code made them. They end with the object. When one of the component's
+    // hooks fails, they and the tweens, tasks and subscriptions that its code started for anything but a component
+    // never run again, and the frames of those tasks are destroyed with the frame's destroyed objects.
     const std::shared_ptr<Scope>& OwnScope() const { return _ownScope; }
     // Its object's name, or, for an object without one, the object's place in its scene and the component's type.
     std::string Label() const;
