@@ -51,14 +51,17 @@ void AnimatedChannel::CollectPaints(SceneObject& object)
     }
 }
 
-void AnimatedChannel::BeginFade()
+void AnimatedChannel::BeginFade(float length)
 {
     _from = _shown;
     _target = _neutral;
+    _fadeTime = 0;
+    _fadeLength = length;
 }
 
-void AnimatedChannel::Show(float weight)
+void AnimatedChannel::Show()
 {
+    const float weight = IsFading() ? static_cast<float>(_fadeTime) / _fadeLength : 1;
     const Vec3 value = weight < 1 && _property != AnimatedProperty::Active ? Lerp(_from, _target, weight) : _target;
     if (value != _shown && _object) {
         _shown = value;

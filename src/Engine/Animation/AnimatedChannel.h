@@ -18,11 +18,14 @@ public:
     // Takes the object as it stands for the pose that the clips' values are relative to.
     void RememberRest();
 
-    // Holds on to the value shown, and heads back to rest unless it is aimed elsewhere.
-    void BeginFade();
+    // Holds on to the value shown, and heads back to rest in `length` seconds unless it is aimed elsewhere.
+    void BeginFade(float length);
+    // Each channel keeps its own fade, as a state's change fades them all and an overlay only its own.
+    void Advance(double delta) { _fadeTime += delta; }
+    bool IsFading() const { return _fadeTime < _fadeLength; }
     void Aim(Vec3 value) { _target = value; }
-    // Moves the object `weight` of the way from where the fade began to the aim.
-    void Show(float weight);
+    // Moves the object as far from where the fade began to the aim as the fade has come.
+    void Show();
 
 private:
     struct Paint {
@@ -46,6 +49,8 @@ private:
     Vec3 _from{0};
     Vec3 _target{0};
     Vec3 _shown{0};
+    double _fadeTime = 0;
+    float _fadeLength = 0;
 };
 
 } // namespace Engine

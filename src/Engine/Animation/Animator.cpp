@@ -34,6 +34,9 @@ void Animator::DeclareFields(Fields& fields)
             Bind(motion, fields);
         }
     }
+    for (const AnimatorController::Overlay& overlay : _controller->Overlays()) {
+        Bind(_overlays.emplace_back(Overlay{{overlay.clip, {}}}).motion, fields);
+    }
 }
 
 void Animator::Bind(Motion& motion, const Fields& fields)
@@ -80,12 +83,27 @@ void Animator::Awake()
 
 void Animator::Start()
 {
+    // As the first state, an overlay that holds from the outset is there without a fade.
+    for (std::size_t i = 0; i < _overlays.size(); ++i) {
+        _overlays[i].isOn = Holds(_controller->Overlays()[i].conditions);
+    }
     Pose();
 }
 
 void Animator::Animate()
 {
-    _time += _useUnscaledTime ? Time::RealDelta() : Time::Delta();
+    const double delta = _useUnscaledTime ? Time::RealDelta() : Time::Delta();
+    _time += delta;
+    for (AnimatedChannel& channel : _channels) {
+        channel.Advance(delta);
+    }
+    // Every frame, drawn or not, as transitions are. First, so that a change of state in the same frame fades every
+    // object as the transition says.
+    for (std::size_t i = 0; i < _overlays.size(); ++i) {
+        if (Holds(_controller->Overlays()[i].conditions) != _overlays[i].isOn) {
+            Turn(i);
+        }
+    }
     for (const AnimatorController::Transition& transition : _controller->States()[_state].transitions) {
         if (IsDue(transition)) {
             Take(transition);
@@ -97,19 +115,24 @@ void Animator::Animate()
     }
 }
 
+bool Animator::Holds(const std::vector<AnimatorController::Condition>& conditions) const
+{
+    return std::ranges::all_of(conditions, [this](const AnimatorController::Condition& condition) {
+        const float value = _values[condition.parameter];
+        return condition.wantsAbove ? value > condition.threshold : value < condition.threshold;
+    });
+}
+
 bool Animator::IsDue(const AnimatorController::Transition& transition) const
 {
     if (transition.to == _state && !transition.canRestart) {
         return false;
     }
-    if (transition.conditions.empty()) {
-        const AnimationClip* clip = _motions[_state].clip;
-        return !clip || _time + Time::TOLERANCE >= clip->Length();
+    const AnimationClip* clip = _motions[_state].clip;
+    if (transition.waitsForEnd && clip && _time + Time::TOLERANCE < clip->Length()) {
+        return false;
     }
-    return std::ranges::all_of(transition.conditions, [this](const AnimatorController::Condition& condition) {
-        const float value = _values[condition.parameter];
-        return condition.wantsAbove ? value > condition.threshold : value < condition.threshold;
-    });
+    return Holds(transition.conditions);
 }
 
 void Animator::Take(const AnimatorController::Transition& transition)
@@ -123,11 +146,21 @@ void Animator::Take(const AnimatorController::Transition& transition)
     // Fading from the pose as it stands makes a fade safe to interrupt.
     Pose();
     for (AnimatedChannel& channel : _channels) {
-        channel.BeginFade();
+        channel.BeginFade(transition.fade);
     }
     _state = transition.to;
     _time = 0;
-    _fade = transition.fade;
+    _isSettled = false;
+}
+
+// An overlay's coming or going fades only the objects that it animates, and leaves the state's clock alone.
+void Animator::Turn(std::size_t overlay)
+{
+    Pose();
+    for (const Binding& binding : _overlays[overlay].motion.bindings) {
+        _channels[binding.channel].BeginFade(_controller->Overlays()[overlay].fade);
+    }
+    _overlays[overlay].isOn = !_overlays[overlay].isOn;
     _isSettled = false;
 }
 
@@ -136,20 +169,30 @@ void Animator::Pose()
     if (_isSettled || !IsActiveAndEnabled()) {
         return;
     }
-    const auto& [clip, bindings] = _motions[_state];
+    const Motion& motion = _motions[_state];
     double time = _time + Time::TOLERANCE;
-    if (const std::optional<std::size_t> offset = _controller->States()[_state].offset; offset && clip) {
-        time += _values[*offset] * clip->Length();
+    if (const std::optional<std::size_t> offset = _controller->States()[_state].offset; offset && motion.clip) {
+        time += _values[*offset] * motion.clip->Length();
     }
-    for (const Binding& binding : bindings) {
-        _channels[binding.channel].Aim(clip->Sample(*binding.track, time));
+    bool isSettled = Aim(motion, time);
+    for (const Overlay& overlay : _overlays) {
+        if (overlay.isOn) {
+            isSettled = Aim(overlay.motion, time) && isSettled;
+        }
     }
-
-    const float weight = _time < _fade ? static_cast<float>(_time) / _fade : 1;
-    _isSettled = weight == 1 && (!clip || (!clip->IsLoop() && time >= clip->Length()));
     for (AnimatedChannel& channel : _channels) {
-        channel.Show(weight);
+        isSettled = isSettled && !channel.IsFading();
+        channel.Show();
     }
+    _isSettled = isSettled;
+}
+
+bool Animator::Aim(const Motion& motion, double time)
+{
+    for (const Binding& binding : motion.bindings) {
+        _channels[binding.channel].Aim(motion.clip->Sample(*binding.track, time));
+    }
+    return !motion.clip || (!motion.clip->IsLoop() && time >= motion.clip->Length());
 }
 
 } // namespace Engine

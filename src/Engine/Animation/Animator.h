@@ -36,10 +36,15 @@ private:
         std::size_t channel;
     };
 
-    // A state's clip, tied to this animator's objects.
+    // A state's clip, or an overlay's, tied to this animator's objects.
     struct Motion {
         const AnimationClip* clip = nullptr;
         std::vector<Binding> bindings;
+    };
+
+    struct Overlay {
+        Motion motion;
+        bool isOn = false;
     };
 
     void Awake() override;
@@ -47,20 +52,24 @@ private:
     void Animate() override;
 
     void Bind(Motion& motion, const Fields& fields);
+    bool Holds(const std::vector<AnimatorController::Condition>& conditions) const;
     bool IsDue(const AnimatorController::Transition& transition) const;
     void Take(const AnimatorController::Transition& transition);
+    void Turn(std::size_t overlay);
+    // Whether the motion has come to its last pose.
+    bool Aim(const Motion& motion, double time);
 
     const AnimatorController* _controller = nullptr;
     bool _useUnscaledTime = false;
     bool _isDecorative = false;
 
     std::vector<AnimatedChannel> _channels;
-    std::vector<Motion> _motions; // One for each state.
-    std::vector<float> _values;   // One for each parameter.
+    std::vector<Motion> _motions;   // One for each state.
+    std::vector<Overlay> _overlays; // One for each of the controller's.
+    std::vector<float> _values;     // One for each parameter.
     std::size_t _state = 0;
-    double _time = 0; // In the state.
-    float _fade = 0;
-    bool _isSettled = false; // The last pose holds until the state changes.
+    double _time = 0;        // In the state.
+    bool _isSettled = false; // The last pose holds until the state changes or an overlay comes or goes.
 };
 
 } // namespace Engine

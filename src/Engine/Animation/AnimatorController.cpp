@@ -37,6 +37,9 @@ void AnimatorController::DeclareFields(Fields& fields)
             }
         }
     }
+    if (const std::optional<FieldValue> overlays = fields.Take("overlays", false)) {
+        ReadOverlays(*overlays);
+    }
 }
 
 std::optional<std::size_t> AnimatorController::FindParameter(AnimatorKey key) const
@@ -92,18 +95,48 @@ void AnimatorController::ReadTransitions(const FieldValue& list, State& state) c
         const FieldValue to = *fields.Take("to", true);
         transition.to = StateNamed(to.Text(), to);
         if (const std::optional<FieldValue> conditions = fields.Take("when", false)) {
-            for (const FieldValue& condition : conditions->Items()) {
-                transition.conditions.push_back(ReadCondition(condition));
-            }
+            transition.conditions = ReadConditions(*conditions);
         }
+        fields("atEnd", transition.waitsForEnd);
         fields("fade", transition.fade);
         fields.RefuseUnknownKeys();
+        transition.waitsForEnd = transition.waitsForEnd || transition.conditions.empty();
 
         // A boolean or a float goes on holding, and would start its state afresh in every frame.
-        transition.canRestart = transition.conditions.empty() ||
-                                std::ranges::any_of(transition.conditions,
-                                                    [this](Condition c) { return _parameters[c.parameter].isTrigger; });
+        transition.canRestart = transition.waitsForEnd || NamesTrigger(transition.conditions);
     }
+}
+
+void AnimatorController::ReadOverlays(const FieldValue& list)
+{
+    for (const FieldValue& item : list.Items()) {
+        Overlay& overlay = _overlays.emplace_back();
+        Fields fields(item);
+        fields.Required("clip", overlay.clip);
+        const FieldValue conditions = *fields.Take("when", true);
+        overlay.conditions = ReadConditions(conditions);
+        fields("fade", overlay.fade);
+        fields.RefuseUnknownKeys();
+
+        // Nothing takes a trigger from an overlay, which would then hold until a transition did.
+        if (NamesTrigger(overlay.conditions)) {
+            conditions.Fail("an overlay holds while its conditions do, and cannot wait for a trigger");
+        }
+    }
+}
+
+bool AnimatorController::NamesTrigger(const std::vector<Condition>& conditions) const
+{
+    return std::ranges::any_of(conditions, [this](Condition c) { return _parameters[c.parameter].isTrigger; });
+}
+
+std::vector<AnimatorController::Condition> AnimatorController::ReadConditions(const FieldValue& list) const
+{
+    std::vector<Condition> conditions;
+    for (const FieldValue& condition : list.Items()) {
+        conditions.push_back(ReadCondition(condition));
+    }
+    return conditions;
 }
 
 // "Name", "not Name", "Name < 0.5" or "Name > 0.5".

@@ -26,15 +26,27 @@ protected:
               - {object: Arm/Hand, alpha: [[0, 0.25]]}
               - {object: Spark, active: [[0, true], [0.5, false]]}
         )");
+        content.Define("droop", R"(
+            type: Animation/Clip
+            tracks:
+              - {object: Arm, ease: Linear, position: [[0, 0, -2, 0], [2, 0, -4, 0]]}
+              - {object: Spark, active: [[0, true]]}
+        )");
         content.Define("controller", R"(
             type: Animation/Controller
             triggers: [Wave]
-            booleans: {Awake: true}
-            floats: {Offset: 0, Strength: 1}
+            booleans: {Awake: true, Weary: false}
+            floats: {Offset: 0, Strength: 1, Gloom: 0}
             anyState: [{to: Asleep, when: [not Awake], fade: 0.2}]
+            overlays: [{clip: droop, when: [Gloom > 0.5], fade: 0.2}]
             states:
               - {name: Sway, clip: sway, offset: Offset, transitions: [{to: Wave, when: [Wave, Strength > 0.5], fade: 0}]}
-              - {name: Wave, clip: wave, transitions: [{to: Wave, when: [Wave], fade: 0}, {to: Sway, fade: 0}]}
+              - name: Wave
+                clip: wave
+                transitions:
+                  - {to: Wave, when: [Wave], fade: 0}
+                  - {to: Asleep, atEnd: true, when: [Weary], fade: 0}
+                  - {to: Sway, fade: 0}
               - {name: Asleep}
         )");
     }
@@ -51,6 +63,7 @@ children:
     }
 
     const AnimatorKey wave{"Wave"};
+    const AnimatorKey gloom{"Gloom"};
     SceneObject* arm = nullptr;
 };
 
@@ -92,6 +105,65 @@ TEST_F(AnimatorTest, ATriggerWaitsPlaysOnceAndLeavesNoTrace)
     EXPECT_EQ(animator.StateName(), "Sway");
     EXPECT_VECTOR_NEAR(arm->LocalRotation() * RIGHT, RIGHT);
     EXPECT_EQ(hand.GetColor(), (Color{0, 1, 1, 1}));
+}
+
+TEST_F(AnimatorTest, ATransitionCanWaitForTheClipsEndAsWellAsItsConditions)
+{
+    Animator& animator = MakeFigure();
+    animator.SetBool(AnimatorKey("Weary"), true);
+    animator.SetTrigger(wave);
+    Pass(0.9f);
+    EXPECT_EQ(animator.StateName(), "Wave");
+    Pass(0.15f);
+    EXPECT_EQ(animator.StateName(), "Asleep");
+}
+
+// Sway moves the arm along X and grows it; the droop holds the whole of its position, along Y, and shows the spark.
+TEST_F(AnimatorTest, AnOverlayHasTheLastWordOnItsObjectsOnTheStatesClockWhileItsConditionsHold)
+{
+    Animator& animator = MakeFigure();
+    const SceneObject& spark = *animator.Object().Find("Spark");
+    Pass(0.5f);
+    animator.SetFloat(gloom, 1);
+    Step();
+    EXPECT_TRUE(spark.IsActive()); // At once, as the fade begins.
+    Pass(0.1f);
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10 + 2.04f / 2, -2.61f / 2, 0));
+    EXPECT_VECTOR_NEAR(arm->LocalScale(), Vec3(2 * 1.61f));
+    Pass(0.1f);
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10, -2.71f, 0));
+
+    animator.SetFloat(gloom, 0);
+    Step();
+    EXPECT_FALSE(spark.IsActive());
+    Pass(0.2f);
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(13.68f, 0, 0));
+
+    animator.SetFloat(gloom, 1);
+    animator.SetTrigger(wave); // Wave hides the spark after half a second, but the droop has it shown.
+    Pass(0.61f);
+    EXPECT_EQ(animator.StateName(), "Wave");
+    EXPECT_TRUE(spark.IsActive());
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10, -2.6f, 0));
+
+    animator.SetFloat(gloom, 0); // In the frame of a change of state, whose fade, none, is every object's.
+    animator.SetTrigger(wave);
+    Step();
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10, 0, 0));
+}
+
+TEST_F(AnimatorTest, AnOverlayComesOverADecorativeOneAtRestForTheNextFrameDrawn)
+{
+    Animator& animator = MakeFigure("decorative: true");
+    animator.SetBool(AnimatorKey("Awake"), false);
+    Pass(0.5f);
+    world.PrepareToDraw();
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10, 0, 0));
+
+    animator.SetFloat(gloom, 1);
+    Pass(0.31f);
+    world.PrepareToDraw();
+    EXPECT_VECTOR_NEAR(arm->LocalPosition(), Vec3(10, -2.8f, 0));
 }
 
 TEST_F(AnimatorTest, FadesOnceWhileABooleanHoldsThenLeavesTheObjectsAlone)
@@ -138,6 +210,7 @@ TEST_F(AnimatorTest, RefusesFaultyDefinitions)
     const auto track = [](const std::string& text) {
         return "{name: A, clip: {type: Animation/Clip, tracks: [{" + text + "}]}}";
     };
+    const auto overlay = [](const std::string& text) { return "{name: A}], overlays: [{" + text + "}"; };
     const std::pair<std::string, std::string> cases[] = {
         {"", "at least one state"},
         {"{name: A, transitions: [{to: B}]}", "no state B"},
@@ -149,12 +222,16 @@ TEST_F(AnimatorTest, RefusesFaultyDefinitions)
         {track("object: ., scale: []"), "at least one key"},
         {track("object: ., position: [[0, 1]]"), "wrong number of values"},
         {track("object: ., scale: [[1, 1], [1, 2]]"), "must rise"},
+        {overlay("clip: {type: Animation/Clip, tracks: [{object: Leg, scale: [[0, 1]]}]}, when: [Speed > 1]"),
+         "animates Leg"},
+        {overlay("clip: {type: Animation/Clip, tracks: []}, when: [Go]"), "cannot wait for a trigger"},
+        {overlay("clip: {type: Animation/Clip, tracks: []}"), "when"},
     };
     for (const auto& [state, error] : cases) {
-        EXPECT_RAISES(
-            Make("components: [Animator: {controller: {type: Animation/Controller, floats: {Speed: 0}, states: [" +
-                 state + "]}}]"),
-            error);
+        EXPECT_RAISES(Make("components: [Animator: {controller: {type: Animation/Controller, triggers: [Go], floats: "
+                           "{Speed: 0}, states: [" +
+                           state + "]}}]"),
+                      error);
     }
 }
 

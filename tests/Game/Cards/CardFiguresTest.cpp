@@ -1,5 +1,6 @@
 // The figures as they stand, reel, fall and get up in their cards' windows.
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Renderer.h"
@@ -253,48 +254,92 @@ TEST_F(CardFiguresTest, EveryFigureKeepsWithinItsCardInEveryMotion)
     }
 }
 
-// Her health is already below half when she gets up in the rescue, so she goes from lying straight into the idle that
-// fits it: from the moment she stands, her face is the one of her health, and no other idle comes first.
-TEST_F(CardFiguresTest, TheHeroGetsUpIntoTheIdleThatFitsHerHealth)
-{
-    const std::pair<bool, std::string> cases[] = {{false, "HurtIdle"}, {true, "Idle"}};
-    for (const auto& [isHealthy, idle] : cases) {
-        SCOPED_TRACE(idle);
-        SceneObject& card = ShowFigureAlone("wren");
-        SceneObject& figureObject = *card.Find("Figure");
-        auto& figure = *figureObject.GetComponent<Quillmoor::CharacterInteractionController>();
-        Animator& animator = *figureObject.GetComponent<Animator>();
-        const SceneObject& stance = *figureObject.Find("Stance");
-        const SceneObject& worried = *figureObject.Find("BrowsWorried");
-        const Vec3 standsAt = stance.LocalPosition();
-        figure.SetHealthFactor(false);
-        figure.ToggleOnAlive(false);
-        Pass(2);
+// Every motion that ends in her idle, as her card, the rescue and the map's pawn (the same figure) set it going.
+struct Return {
+    const char* state;
+    void (*begin)(Quillmoor::CharacterInteractionController&);
+    float endsAt = 0; // When `end` is called, if it is given.
+    void (*end)(Quillmoor::CharacterInteractionController&) = nullptr;
+};
 
-        figure.SetHealthFactor(isHealthy);
-        figure.ToggleOnAlive(true);
-        std::vector<std::string> states;
-        int wrongFaces = 0;
-        for (int step = 0; step < 200; ++step) {
-            Step(1);
-            if (states.empty() || states.back() != animator.StateName()) {
-                states.push_back(animator.StateName());
+constexpr Return RETURNS[] = {
+    {"GetUp", [](auto& figure) { figure.ToggleOnAlive(true); }},
+    {"Attack", [](auto& figure) { figure.TriggerAttackAnimation(); }},
+    {"Hit", [](auto& figure) { figure.TriggerHitAnimation(); }},
+    {"Enter", [](auto& figure) { figure.TriggerEnterAnimation(); }},
+    {"Run", [](auto& figure) { figure.ToggleRunning(true); }, 1.1f, [](auto& figure) { figure.ToggleRunning(false); }},
+};
+
+// Below half health she looks worried in every frame of whatever she does, from its first, and comes to rest in her
+// wounded idle without passing through the other, after a motion as long as when she is well; above it, she never looks
+// so. A state that lasts one frame lasts longer on a slow screen, so the frames are those of a quick one, a common one
+// and a slow one.
+TEST_F(CardFiguresTest, TheHeroWearsTheFaceOfHerHealthInEveryMotionAndRestsInItsIdle)
+{
+    for (const float frame : {0.01f, 1.0f / 60, 0.04f}) {
+        for (const auto& [state, begin, endsAt, end] : RETURNS) {
+            long framesInMotionWhenWell = 0;
+            for (const bool isHealthy : {true, false}) {
+                SCOPED_TRACE(std::string(state) + (isHealthy ? ", well" : ", wounded") + ", frames of " +
+                             std::to_string(frame) + " s");
+                const char* idle = isHealthy ? "Idle" : "HurtIdle";
+                SceneObject& card = ShowFigureAlone("wren");
+                SceneObject& figureObject = *card.Find("Figure");
+                auto& figure = *figureObject.GetComponent<Quillmoor::CharacterInteractionController>();
+                Animator& animator = *figureObject.GetComponent<Animator>();
+                const auto shows = [&figureObject](const char* part) { return figureObject.Find(part)->IsActive(); };
+                const bool getsUp = std::string_view(state) == "GetUp";
+                if (getsUp) { // She lies knocked out first, at no health, and is healed.
+                    figure.SetHealthFactor(false);
+                    figure.ToggleOnAlive(false);
+                    Pass(2);
+                }
+                figure.SetHealthFactor(isHealthy);
+                Pass(1);
+                ASSERT_EQ(animator.StateName(), getsUp ? "Dead" : idle);
+
+                Time::SetScale(frame / STEP);
+                begin(figure);
+                std::vector<std::string> states;
+                long framesInMotion = 0;
+                int wrongFaces = 0;
+                std::string firstWrong;
+                const int frames = static_cast<int>(std::lround((endsAt + 2) / frame));
+                for (int i = 1; i <= frames; ++i) {
+                    if (end && i == static_cast<int>(std::lround(endsAt / frame))) {
+                        end(figure);
+                    }
+                    Step();
+                    animator.Pose(); // As for a frame that is drawn.
+                    if (states.empty() || states.back() != animator.StateName()) {
+                        states.push_back(animator.StateName());
+                    }
+                    framesInMotion += animator.StateName() == state ? 1 : 0;
+                    const bool isRight = isHealthy ? !shows("BrowsWorried")
+                                                   : shows("BrowsWorried") && !shows("Brows") && !shows("Mouth");
+                    if (!isRight && wrongFaces++ == 0) {
+                        firstWrong = std::to_string(static_cast<float>(i) * frame) + " s in, in " + states.back();
+                    }
+                }
+                Time::SetScale(1);
+
+                std::ostringstream seen;
+                for (const std::string& name : states) {
+                    seen << name << " ";
+                }
+                EXPECT_EQ(states.front(), state) << seen.str();
+                EXPECT_EQ(states.back(), idle) << seen.str();
+                EXPECT_EQ(std::ranges::count(states, isHealthy ? "HurtIdle" : "Idle"), 0) << seen.str();
+                if (isHealthy) {
+                    framesInMotionWhenWell = framesInMotion;
+                } else {
+                    EXPECT_EQ(framesInMotion, framesInMotionWhenWell) << seen.str();
+                }
+                EXPECT_EQ(wrongFaces, 0) << "frames with the face of the other health, from " << firstWrong
+                                         << ", through " << seen.str();
+                card.Destroy();
             }
-            animator.Pose(); // As for a frame that is drawn.
-            const bool isStanding = glm::distance(stance.LocalPosition(), standsAt) < 0.01f &&
-                                    glm::dot(stance.LocalRotation() * UP, UP) > std::cos(glm::radians(5.0f));
-            wrongFaces += isStanding && worried.IsActiveSelf() == isHealthy ? 1 : 0;
         }
-        std::ostringstream seen;
-        for (const std::string& state : states) {
-            seen << state << " ";
-        }
-        EXPECT_EQ(states.back(), idle) << seen.str();
-        EXPECT_EQ(std::ranges::count_if(states, [](const std::string& state) { return state.ends_with("Idle"); }), 1)
-            << seen.str();
-        // A frame or two as she lands and the next state takes over.
-        EXPECT_LE(wrongFaces, 2) << "frames standing with the face of the other health, through " << seen.str();
-        card.Destroy();
     }
 }
 
