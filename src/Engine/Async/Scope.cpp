@@ -64,7 +64,8 @@ void Scope::ReleaseTasks()
 
 InScope::InScope(const std::shared_ptr<Scope>& scope, const std::shared_ptr<Scope>& starter)
     : _outer(std::exchange(CurrentScope(), std::shared_ptr(scope->Outermost(scope))))
-    , _outerResponsible(std::exchange(ResponsibleScope(), scope->IsComponentScope() ? scope : starter))
+    // A copy first: `starter` may be the responsible scope itself.
+    , _outerResponsible(std::exchange(ResponsibleScope(), std::shared_ptr(scope->IsComponentScope() ? scope : starter)))
 {
 }
 

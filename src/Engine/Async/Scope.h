@@ -30,8 +30,8 @@ public:
     // The scene or application on whose behalf the running code runs. New work belongs to it, unless it is given an
     // owner.
     static const std::shared_ptr<Scope>& Current();
-    // The scope of the component that answers for the running code: the one whose hook it is, or whose own handler,
-    // tween or task, or that started the work for others that is running. None for the code of a scene or an object.
+    // The scope of the component that answers for the running code: the one whose hook or `Inject` it is, or whose own
+    // handler, tween or task, or that started the work for others that is running. None for a scene's or an object's.
     static const std::shared_ptr<Scope>& Responsible();
     // The component that answers for work that is made now for `owner`: none when the owner is a component, since what
     // belongs to a component answers to it alone, whoever's code made it; otherwise the responsible one, if any.

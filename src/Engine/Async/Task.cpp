@@ -43,11 +43,11 @@ void TaskState::Begin(std::coroutine_handle<> frame, const std::shared_ptr<Scope
     }
     Run();
     if (_frame && IsAbandoned()) {
-        EndForFailure(); // Begun on a component that has failed: whoever awaits it is not left waiting.
+        EndLater(); // Begun on a component that has failed: whoever awaits it is not left waiting.
     }
 }
 
-void TaskState::EndForFailure()
+void TaskState::EndLater()
 {
     World::Current().FinishLater(shared_from_this());
 }
@@ -74,7 +74,7 @@ void TaskState::Finish()
             if (waiter->IsLive()) {
                 waiter->Run();
             } else if (waiter->IsAbandoned()) {
-                waiter->EndForFailure();
+                waiter->EndLater();
             }
         }
     }
@@ -85,7 +85,7 @@ bool TaskState::WaitFor(TaskState& other)
     if (!other._isDone) {
         other._waiters.push_back(weak_from_this());
     } else if (IsAbandoned()) {
-        EndForFailure();
+        EndLater();
     }
     return !other._isDone || !IsLive();
 }

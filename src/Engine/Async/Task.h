@@ -50,7 +50,8 @@ private:
     // Its scope, or the component that started it for others, has failed: it ends as though destroyed, at the end of
     // the frame.
     bool IsAbandoned() const { return _scope->HasFailed() || (_starter && _starter->HasFailed()); }
-    void EndForFailure();
+    // Ends it with the frame's destroyed objects: it may be running now.
+    void EndLater();
 
     std::coroutine_handle<> _frame;
     std::shared_ptr<Scope> _scope;

@@ -60,8 +60,8 @@ bool Attempt(std::string_view failure, const std::function<void()>& operation)
         return true;
     } catch (const FatalError&) {
         throw;
-    } catch (const std::exception& error) {
-        Log::Warning("{}: {}", failure, error.what());
+    } catch (...) {
+        Log::Warning("{}: {}", failure, DescribeError(std::current_exception()));
         return false;
     }
 }

@@ -48,8 +48,8 @@ bool Guarded(F&& function, const Source& source = {})
 }
 
 // For game code that answers an ordinary failure itself, as a save does that finds the disk full: runs `operation`,
-// and logs its error as a warning after `failure` and tells that it failed. A fatal error passes through: it is no
-// failure of the operation's, but a fault of the game's.
+// logs its error, of whatever kind, as a warning after `failure`, and tells that it failed. A fatal error passes
+// through: it is no failure of the operation's, but a fault of the game's.
 bool Attempt(std::string_view failure, const std::function<void()>& operation);
 
 // Where a world keeps the first fatal error that was raised with no caller to take it, until its frame ends; any other

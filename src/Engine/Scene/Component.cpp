@@ -22,7 +22,7 @@ std::string Component::Label() const
 
 Component::~Component()
 {
-    if (_ownScope) {
+    if (_ownScope && !_isLabelKept) {
         _ownScope->SetLabel(nullptr);
     }
 }
@@ -71,6 +71,11 @@ void Component::End()
         Call(&Component::OnDestroy);
     }
     _subscriptions.Clear();
+    // Work that answers to it may fail after its object has left the scene, and is named as the component is now.
+    if (_ownScope.use_count() > 1) {
+        _ownScope->SetLabel([label = Label()] { return label; });
+        _isLabelKept = true;
+    }
 }
 
 void ComponentLoop::Add(Component& component)

@@ -2,9 +2,9 @@
 //
 // A component is created, its fields are read, its `Inject` method (if it has one) is called with services, and
 // then, as soon as its object is active: Awake, OnEnable, Start before its first frame, the three per-frame hooks,
-// OnDisable and OnDestroy. A hook's error is logged with the component's label, what the component began ends as it
-// would on its destruction, and so does what it started for others; it is then given only the OnDisable and OnDestroy
-// that undo what it began.
+// OnDisable and OnDestroy. A hook's error is logged with the component's label, what belongs to the component ends as
+// it would on its destruction, and so does what it started for others; it is then given only the OnDisable and
+// OnDestroy that undo what it began.
 #pragma once
 
 #include "Engine/Events/Subscription.h"
@@ -87,6 +87,7 @@ private:
     bool _isAwake = false;
     bool _isRunning = false;
     bool _hasEnded = false;
+    bool _isLabelKept = false;
     bool _hasFailed = false;
 };
 

@@ -104,9 +104,11 @@ TEST_F(ErrorsTest, AnAttemptTellsOfAnOrdinaryFailureButLetsAFatalErrorThrough)
     const Log::Capture log;
     EXPECT_TRUE(Attempt("The acorns could not be counted", [] {}));
     EXPECT_FALSE(Attempt("The acorns could not be counted", [] { throw std::runtime_error("the basket is full"); }));
+    EXPECT_FALSE(Attempt("The acorns could not be counted", [] { throw 7; }));
     EXPECT_RAISES(Attempt("The acorns could not be counted", [] { throw FatalError("acorns.yaml:4: count: none"); }),
                   "acorns.yaml:4");
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"The acorns could not be counted: the basket is full"});
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"The acorns could not be counted: the basket is full",
+                                                     "The acorns could not be counted: An error of an unknown kind"}));
     EXPECT_EQ(log.Errors(), 0);
 }
 

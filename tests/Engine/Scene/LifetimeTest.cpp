@@ -171,6 +171,9 @@ private:
 class Careless final : public Component {
 public:
     static inline Subject<> rung;
+    // For the work that it starts for others, which may fail once its object is gone, or freed.
+    static inline TaskSource destroyed;
+    static inline TaskSource freed;
 
 private:
     Task<> FailInATask()
@@ -197,6 +200,14 @@ private:
         });
         _forItsObject =
             rung.Subscribe([] { throw std::runtime_error("in a handler for its object"); }, Object().Lifetime());
+        FailAfter(destroyed.GetTask(), "once its object was destroyed").Forget();
+        FailAfter(freed.GetTask(), "once it was freed").Forget();
+    }
+
+    static Task<> FailAfter(Task<> event, std::string message)
+    {
+        co_await event;
+        throw std::runtime_error(message);
     }
 
     Subscription _forItsObject;
@@ -464,6 +475,11 @@ TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
          "Faulty: {failsIn: start}]}]}, {components: [Busy, Careless]}]}");
     Step(2);
     Careless::rung.Fire();
+    SceneObject& burrow = *world.ApplicationScene().Root().Find("Burrow");
+    burrow.Children()[2]->Destroy();
+    std::exchange(Careless::destroyed, {}).Complete();
+    Step();
+    std::exchange(Careless::freed, {}).Complete();
     const std::string careless = "Application/Burrow/#2 (Careless): ";
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{
                                "Application/Burrow/#0 (Faulty): out of acorns",
@@ -474,6 +490,8 @@ TEST_F(LifetimeTest, AFailureOnAnObjectWithoutANameIsPlacedByItsPathAndType)
                                careless + "in a task that it started",
                                careless + "in its handler",
                                careless + "in a handler for its object",
+                               careless + "once its object was destroyed",
+                               careless + "once it was freed",
                            }));
 }
 
