@@ -54,7 +54,8 @@ public:
     bool HasFailed() const { return _hasFailed; }
     bool IsComponentScope() const { return _isComponentScope; }
 
-    // Names the owner in the log, while it lives: an object or a component. Empty for a scene's.
+    // Names the owner in the log: an object or a component, while it lives, and a component that answers for work
+    // still to run, as it was named when its object was destroyed. Empty for a scene's.
     std::string Label() const { return _label ? _label() : std::string(); }
     void SetLabel(std::function<std::string()> label) { _label = std::move(label); }
     // Destroys the frames of its tasks and, once it has failed, of the tasks that answer to it, none of which may be

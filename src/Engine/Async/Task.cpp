@@ -41,9 +41,15 @@ void TaskState::Begin(std::coroutine_handle<> frame, const std::shared_ptr<Scope
     if (_starter) {
         _starter->_started.push_back(self);
     }
+    // Begun for a component that has failed, by the hooks that undo what it began, say, it never runs, and whoever
+    // awaits it is not left waiting.
+    if (IsAbandoned()) {
+        EndLater();
+        return;
+    }
     Run();
     if (_frame && IsAbandoned()) {
-        EndLater(); // Begun on a component that has failed: whoever awaits it is not left waiting.
+        EndLater(); // Its component failed while it ran.
     }
 }
 

@@ -1,8 +1,8 @@
 // Tasks: coroutines that run inside the call up to their first wait and never outlive their scope.
 //
-// A member coroutine of a component belongs to the component, and one of a scene object to the object; any other
-// belongs to the current scope. One that a component starts for anything but a component also ends if a hook of that
-// component fails.
+// A coroutine whose first parameter, or whose object for a member, is a component belongs to the component, and one
+// whose first is a scene object to the object; any other belongs to the current scope. One that a component starts for
+// anything but a component also ends if a hook of that component fails.
 // A coroutine takes by value whatever may not outlive its first wait, and no capturing lambda is a coroutine.
 #pragma once
 

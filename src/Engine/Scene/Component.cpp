@@ -27,19 +27,14 @@ Component::~Component()
     }
 }
 
-bool Component::Call(void (Component::*hook)())
+void Component::EndForFailure()
 {
-    const InScope inScope(_ownScope);
-    if (Guarded([&] { (this->*hook)(); }, [this] { return Label(); })) {
-        return true;
-    }
     // What the hook left undone would fail it again in every frame, or worse, and so would what the component began.
     _hasFailed = true;
     _wantsPhase.fill(false);
     _subscriptions.Clear();
     _ownScope->Fail();
     World::Current().ReleaseTasksLater(_ownScope); // One of them may be what is running now.
-    return false;
 }
 
 void Component::Wake()

@@ -7,6 +7,7 @@
 // OnDestroy that undo what it began.
 #pragma once
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Events/Subscription.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
@@ -53,6 +54,20 @@ protected:
         _subscriptions.Add(source.Subscribe(std::move(handler), OwnScope()));
     }
 
+    // Calls a hook of its own that the engine calls with arguments, as for the pointer, as it calls the others: as the
+    // component's code, with an error logged under its label and ending what the component began. Whether the hook
+    // ran to its end.
+    template <class Hook>
+    bool CallHook(const Hook& hook)
+    {
+        const InScope inScope(_ownScope);
+        if (Guarded(hook, [this] { return Label(); })) {
+            return true;
+        }
+        EndForFailure();
+        return false;
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -73,7 +88,11 @@ private:
     virtual void LateUpdate() { _wantsPhase[LATE_UPDATE] = false; }
 
     // Whether the hook ran to its end. After one has failed, only those that undo its waking and enabling are called.
-    bool Call(void (Component::*hook)());
+    bool Call(void (Component::*hook)())
+    {
+        return CallHook([this, hook] { (this->*hook)(); });
+    }
+    void EndForFailure();
     void Wake();
     void RefreshEnabled();
     void End();

@@ -88,7 +88,8 @@ void World::BuildScene(std::string_view contentName, Scene& scene)
         // The frame ends here. A fatal error raised earlier in it still comes out first, and this one is logged.
         ReportError(error);
         RethrowFatalError();
-        std::rethrow_exception(error); // It came out before, and still no half-built scene may run.
+        // It came out before, through another road, and still no half-built scene may run.
+        throw FatalError(fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(error)));
     }
 }
 

@@ -46,7 +46,8 @@ public:
     void LoadApplication(std::string_view contentName);
     // Stops the loaded scenes at once and replaces them at the end of the frame. The task completes as the next
     // frame begins; a later request in the same frame takes its place, and it then never completes. A scene that
-    // cannot be built is a fault of the game: the error, of whatever kind, comes out of the frame as a FatalError.
+    // cannot be built is a fault of the game: the error, of whatever kind, ends the frame as a FatalError, which comes
+    // out unless another did before it in that frame, and is then logged.
     Task<> LoadScene(std::string name);
     Task<> LoadSceneAdditive(std::string name);
 

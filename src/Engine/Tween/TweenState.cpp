@@ -172,7 +172,9 @@ void TweenState::Call(const std::function<void()>& callback)
     try {
         callback();
     } catch (...) {
-        Stop(); // It would fail again in every frame.
+        // It would fail again in every frame, or in every cycle of its sequence, however far it has come.
+        Stop();
+        _status = Status::Stopped;
         ReportError(std::current_exception(), LabelOf(_scope, _starter));
     }
 }

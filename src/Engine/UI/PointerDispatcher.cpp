@@ -108,13 +108,13 @@ void PointerDispatcher::Dispatch(const Pointer& pointer, float dragDistance)
         return;
     }
     if (pointer.WentDown()) {
-        _pressed->OnPress(point);
+        _pressed->Deliver([&] { _pressed->OnPress(point); });
     } else if (pointer.IsHeld()) {
         Drag(point, dragDistance);
     } else if (PointerTarget* released = std::exchange(_pressed, nullptr); released->KeepsDrag()) {
-        released->OnDrag(point);
+        released->Deliver([&] { released->OnDrag(point); });
     } else if (released == under) {
-        released->OnClick();
+        released->Deliver([&] { released->OnClick(); });
     }
 }
 
@@ -122,20 +122,21 @@ void PointerDispatcher::Drag(Vec2 point, float dragDistance)
 {
     if (!_pressed->KeepsDrag() && glm::distance(point, _pressPoint) > dragDistance) {
         if (ScrollArea* area = ScrollAreaOf(*_pressed); area && area->CanScroll()) {
-            _pressed = area;
-            _pressed->OnPress(_pressPoint);
+            PointerTarget* const scrolled = _pressed = area;
+            scrolled->Deliver([&] { scrolled->OnPress(_pressPoint); });
         }
     }
-    _pressed->OnDrag(point);
+    PointerTarget* const pressed = _pressed;
+    pressed->Deliver([&] { pressed->OnDrag(point); });
 }
 
 void PointerDispatcher::Show(PointerTarget* hovered, bool isPressed)
 {
-    if (_hovered && _hovered != hovered) {
-        _hovered->OnPointerState(false, false);
+    if (PointerTarget* const left = _hovered; left && left != hovered) {
+        left->Deliver([&] { left->OnPointerState(false, false); });
     }
     if (hovered && (hovered != _hovered || isPressed != _isShownPressed)) {
-        hovered->OnPointerState(true, isPressed);
+        hovered->Deliver([&] { hovered->OnPointerState(true, isPressed); });
     }
     _hovered = hovered;
     _isShownPressed = isPressed;

@@ -29,6 +29,14 @@ private:
     friend class PointerDispatcher;
 
     bool Covers(Vec2 point) const;
+    // Hands it the pointer as the component's own code, unless it has failed.
+    template <class Hook>
+    void Deliver(const Hook& hook)
+    {
+        if (!OwnScope()->HasFailed()) {
+            CallHook(hook);
+        }
+    }
 
     // Otherwise a drag that starts here goes to the scroll area around it.
     virtual bool KeepsDrag() const { return false; }

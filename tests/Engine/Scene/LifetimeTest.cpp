@@ -85,8 +85,23 @@ private:
     void Start() override { Note("start"); }
     void Update() override { Note("update"); }
     void LateUpdate() override { Note("late"); }
-    void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    // Undoing, it would also begin work for others, which the failure has ended before it runs.
+    void OnDisable() override
+    {
+        Note("disable");
+        Echo(" disable-task").Forget();
+    }
+    void OnDestroy() override
+    {
+        Note("destroy");
+        Echo(" destroy-task").Forget();
+    }
+
+    static Task<> Echo(std::string note)
+    {
+        journal += note;
+        co_return;
+    }
 
     std::string _failsIn;
 };

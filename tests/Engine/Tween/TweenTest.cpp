@@ -1,4 +1,5 @@
 // Tweens, sequences and eases.
+#include "Engine/Core/Log.h"
 #include "Engine/Tween/Tweens.h"
 #include "Support/WorldTest.h"
 
@@ -180,6 +181,22 @@ TEST_F(TweenTest, ATweenEndedFromInsideItsOwnCallbacksOrItsChildrensEndsOnce)
         EXPECT_TRUE(waiter.IsDone());
         EXPECT_FALSE(self.IsAlive());
     }
+}
+
+// A callback that fails stops its tween for good, however far it had come: in a repeating sequence, it stays behind.
+TEST_F(TweenTest, AFailingCallbackIsLoggedOnceAndTheRestOfItsSequenceGoesOn)
+{
+    const Log::Capture log;
+    int ticks = 0;
+    const Sequence sequence = Sequence::Create({.cycles = ENDLESS})
+                                  .ChainDelay(0.1f)
+                                  .ChainCallback([] { throw std::runtime_error("the bell is cracked"); })
+                                  .ChainCallback([&ticks] { ++ticks; });
+    Pass(0.55f);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"the bell is cracked"});
+    EXPECT_EQ(ticks, 5);
+    EXPECT_TRUE(sequence.IsAlive());
+    sequence.Stop();
 }
 
 TEST_F(TweenTest, AWaiterOfATweenInARepeatingSequenceIsResumedInEveryCycle)

@@ -18,9 +18,34 @@ class BrittleButton final : public Button {
     void Start() override { throw std::runtime_error("the paint is wet"); }
 };
 
+// Starts a beat for the scene at each click, and splits at the second.
+class Drum final : public PointerTarget {
+public:
+    static inline std::string beats;
+
+private:
+    void OnClick() override
+    {
+        Beat().Forget();
+        if (++_clicks == 2) {
+            throw std::runtime_error("the skin has split");
+        }
+    }
+
+    static Task<> Beat()
+    {
+        while (true) {
+            co_await NextFrame();
+            beats += ".";
+        }
+    }
+
+    int _clicks = 0;
+};
+
 class WidgetsTest : public WorldTest {
 protected:
-    WidgetsTest() { types.AddComponents<BrittleButton>(); }
+    WidgetsTest() { types.AddComponents<BrittleButton, Drum>(); }
 
     SceneObject& MakeCanvas(const std::string& children, int sortOrder = 0)
     {
@@ -71,6 +96,22 @@ TEST_F(WidgetsTest, AButtonWhoseHookFailedTakesNoPointer)
     ui.Click(MIDDLE);
     EXPECT_EQ(TakeClicks(), "");
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"Wet: the paint is wet"});
+}
+
+// What a target does with the pointer is its component's own code: a failure there is named, and ends what it began.
+TEST_F(WidgetsTest, ATargetThatFailsAtAClickIsNamedAndEndsWhatItBegan)
+{
+    const Log::Capture log;
+    MakeCanvas("{name: Drum, components: [RectTransform: {size: [200, 60]}, Drum]}");
+    ui.Click(MIDDLE);
+    Step(3);
+    EXPECT_FALSE(Drum::beats.empty());
+    ui.Click(MIDDLE);
+    Drum::beats.clear();
+    ui.Click(MIDDLE);
+    Step(3);
+    EXPECT_EQ(Drum::beats, "");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Drum: the skin has split"});
 }
 
 TEST_F(WidgetsTest, AButtonMayVanishInMidPressOrInItsOwnHandler)
