@@ -11,8 +11,15 @@
 namespace Engine {
 
 namespace {
+
 World* currentWorld = nullptr;
+
+FatalError CouldNotBuild(const Scene& scene, const std::exception_ptr& error)
+{
+    return FatalError(fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(error)));
 }
+
+} // namespace
 
 const Stream<>& EveryUpdate()
 {
@@ -82,14 +89,13 @@ void World::BuildScene(std::string_view contentName, Scene& scene)
     } catch (...) {
         std::exception_ptr error = std::current_exception();
         if (!IsFatal(error)) {
-            error = std::make_exception_ptr(
-                FatalError(fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(error))));
+            error = std::make_exception_ptr(CouldNotBuild(scene, error));
         }
         // The frame ends here. A fatal error raised earlier in it still comes out first, and this one is logged.
         ReportError(error);
         RethrowFatalError();
         // It came out before, through another road, and still no half-built scene may run.
-        throw FatalError(fmt::format("The scene {} could not be built: {}", scene.Name(), DescribeError(error)));
+        throw CouldNotBuild(scene, error);
     }
 }
 
